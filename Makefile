@@ -1,0 +1,45 @@
+# A thin front for the CMake presets. Every target installs missing packages first.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests benchmarks fuzz -name '*.h' -o -name '*.cpp' -o -name '*.inl' 2>/dev/null)
+
+# $(call build,PRESET,TARGETS)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
+
+.PHONY: run test build sanitize bench format lint packages clean
+
+run: packages
+	@$(call build,release,plimsy)
+	@build/release/plimsy $(ARGS)
+
+test: packages
+	@scripts/check-floors
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+	@$(call build,release,plimsy tests)
+	ctest --preset release -j $(JOBS)
+
+build: packages
+	@$(call build,release,all)
+
+sanitize: packages
+	@$(call build,asan,plimsy tests)
+	ctest --preset asan -j $(JOBS)
+	@$(call build,tsan,threaded_tests)
+	ctest --preset tsan -j $(JOBS)
+
+bench: packages
+	@$(call build,release,plimsy_bench)
+	build/release/plimsy_bench $(ARGS)
+
+format: packages
+	@clang-format-19 -i $(SOURCES)
+
+lint: packages
+	@$(call build,dev,plimsy)
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/dev '$(CURDIR)/(src|tools)/'
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build

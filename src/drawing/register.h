@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavo::ToolKit {
+
+/// Registers this floor's components, assets and hooks, after those of the floors beneath it.
+void RegisterDrawing();
+
+}  // namespace Tavo::ToolKit

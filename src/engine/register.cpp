@@ -1,0 +1,7 @@
+#include "engine/register.h"
+
+namespace Tavo {
+
+void RegisterEngine() {}
+
+}  // namespace Tavo
