@@ -22,7 +22,9 @@ struct Bounds {
     void SetSize(Vector3 size) { extents = size * 0.5f; }
 
     void Encapsulate(Vector3 point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
-    void Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
+    void Encapsulate(const Bounds& other) {
+        *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
 
     /// Adds to the size, half on each side.
     void Expand(Vector3 amount) { extents += amount * 0.5f; }

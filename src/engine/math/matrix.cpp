@@ -7,7 +7,8 @@ namespace Tavo {
 
 Matrix4 Trs(Vector3 position, const Quaternion& rotation, Vector3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0), Vector4(position, 1)};
+    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
+            Vector4(position, 1)};
 }
 
 Matrix4 TranslationMatrix(Vector3 offset) { return Trs(offset, NoRotation, Vector3(1)); }

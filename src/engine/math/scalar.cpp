@@ -9,7 +9,8 @@ namespace Tavo {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     Vector3 speed(velocity, 0, 0);
-    const Vector3 next = SmoothDamp(Vector3(current, 0, 0), Vector3(target, 0, 0), speed, smoothTime, deltaTime, maxSpeed);
+    const Vector3 next =
+        SmoothDamp(Vector3(current, 0, 0), Vector3(target, 0, 0), speed, smoothTime, deltaTime, maxSpeed);
     velocity = speed.x;
     return next.x;
 }

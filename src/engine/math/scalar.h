@@ -83,7 +83,9 @@ inline int FloorToInt(double value) { return ToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 
 // Two's-complement arithmetic that wraps round where plain ints would overflow.
-constexpr int WrappingAdd(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+constexpr int WrappingAdd(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
 constexpr int WrappingSubtract(int a, int b) {
     return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
 }

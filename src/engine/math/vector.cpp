@@ -39,11 +39,13 @@ float SignedAngle(Vector2 from, Vector2 to) { return Angle(from, to) * Sign(Cros
 
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed) {
     return SpringStep(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed) {
     return SpringStep(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 

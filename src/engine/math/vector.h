@@ -32,19 +32,27 @@ inline constexpr Vector3 Back{0, 0, -1};
 inline constexpr float NegligibleLength = 1e-5f;
 
 template <glm::length_t N>
-float Dot(const VectorOf<N>& a, const VectorOf<N>& b) { return glm::dot(a, b); }
+float Dot(const VectorOf<N>& a, const VectorOf<N>& b) {
+    return glm::dot(a, b);
+}
 
 inline float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 inline Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
 
 template <glm::length_t N>
-float SquaredLength(const VectorOf<N>& vector) { return Dot(vector, vector); }
+float SquaredLength(const VectorOf<N>& vector) {
+    return Dot(vector, vector);
+}
 
 template <glm::length_t N>
-float Length(const VectorOf<N>& vector) { return std::sqrt(SquaredLength(vector)); }
+float Length(const VectorOf<N>& vector) {
+    return std::sqrt(SquaredLength(vector));
+}
 
 template <glm::length_t N>
-float Distance(const VectorOf<N>& a, const VectorOf<N>& b) { return Length(a - b); }
+float Distance(const VectorOf<N>& a, const VectorOf<N>& b) {
+    return Length(a - b);
+}
 
 /// Zero for a vector too short to have a direction.
 template <glm::length_t N>
@@ -64,10 +72,14 @@ bool Approximately(const VectorOf<N>& a, const VectorOf<N>& b) {
 }
 
 template <glm::length_t N>
-VectorOf<N> LerpUnclamped(const VectorOf<N>& from, const VectorOf<N>& to, float t) { return from + (to - from) * t; }
+VectorOf<N> LerpUnclamped(const VectorOf<N>& from, const VectorOf<N>& to, float t) {
+    return from + (to - from) * t;
+}
 
 template <glm::length_t N>
-VectorOf<N> Lerp(const VectorOf<N>& from, const VectorOf<N>& to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+VectorOf<N> Lerp(const VectorOf<N>& from, const VectorOf<N>& to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 template <glm::length_t N>
 VectorOf<N> MoveTowards(const VectorOf<N>& current, const VectorOf<N>& target, float maxStep) {
