@@ -1,0 +1,79 @@
+#include "engine/input/event_pump.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/input/input_state.h"
+#include "engine/input/sdl_events.h"
+
+namespace Tavo {
+
+EventPump::EventPump(bool realDevices) : subsystems(SDL_INIT_EVENTS) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, realDevices ? "0" : "1");
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("Cannot receive input: ") + SDL_GetError());
+    }
+    // The app is whole without game controllers, so a failure here is no error.
+    if (realDevices && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems |= SDL_INIT_GAMECONTROLLER;
+    Input::State() = {};
+}
+
+EventPump::~EventPump() { SDL_QuitSubSystem(subsystems); }
+
+std::span<const SystemEvent> EventPump::Pump() {
+    events.clear();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    Input::State().Advance();
+    return events;
+}
+
+void EventPump::Post(const TouchEvent& touch) {
+    SDL_Event event = ToSdlEvent(touch);
+    SDL_PushEvent(&event);
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: return events.push_back(SystemEvent::Quit);
+        case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true);
+        case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false);
+        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
+                case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
+                case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: return SetPaused(false);
+                default: return;
+            }
+        default:
+            if (auto input = ToInputEvent(event)) Input::State().Push(std::move(*input));
+    }
+}
+
+void EventPump::SetFocused(bool now) {
+    if (std::exchange(focused, now) == now) return;
+    if (!focused) Input::State().ReleaseAll();
+    events.push_back(focused ? SystemEvent::FocusGained : SystemEvent::FocusLost);
+}
+
+void EventPump::SetPaused(bool now) {
+    if (std::exchange(paused, now) == now) return;
+    if (paused) Input::State().ReleaseAll();
+    events.push_back(paused ? SystemEvent::Paused : SystemEvent::Resumed);
+}
+
+}  // namespace Tavo
