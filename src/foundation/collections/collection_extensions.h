@@ -16,10 +16,14 @@
 namespace Tavo::ToolKit::CollectionExtensions {
 
 template <std::ranges::input_range Items>
-bool None(Items&& sequence) { return std::ranges::begin(sequence) == std::ranges::end(sequence); }
+bool None(Items&& sequence) {
+    return std::ranges::begin(sequence) == std::ranges::end(sequence);
+}
 
 template <std::ranges::input_range Items, class Match>
-bool None(Items&& sequence, Match match) { return std::ranges::none_of(sequence, match); }
+bool None(Items&& sequence, Match match) {
+    return std::ranges::none_of(sequence, match);
+}
 
 /// Takes a collection, or a pointer to one, or an optional one.
 template <class Items>
@@ -101,7 +105,9 @@ template <std::ranges::random_access_range List, std::invocable<std::ranges::ran
 Minimum FindMinimum(const List& list, Metric metric, int start = 0, int end = ToTheEnd, bool global = true) {
     if (None(list)) return {};
     const int last = static_cast<int>(std::size(list)) - 1;
-    const auto measure = [&](int index) { return Minimum{index, static_cast<float>(std::invoke(metric, list[index]))}; };
+    const auto measure = [&](int index) {
+        return Minimum{index, static_cast<float>(std::invoke(metric, list[index]))};
+    };
 
     int index = std::clamp(start, 0, last);
     end = std::clamp(end, 0, last);

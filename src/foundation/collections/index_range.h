@@ -16,7 +16,9 @@ struct IndexRange {
 
     /// The part of [start, end) that exists among `count` items; a negative index counts from the end.
     static constexpr IndexRange Within(std::ptrdiff_t count, int start, int end) {
-        const auto resolve = [count](int index) { return std::clamp<std::ptrdiff_t>(index < 0 ? index + count : index, 0, count); };
+        const auto resolve = [count](int index) {
+            return std::clamp<std::ptrdiff_t>(index < 0 ? index + count : index, 0, count);
+        };
         return {resolve(start), std::max<std::ptrdiff_t>(resolve(end) - resolve(start), 0)};
     }
 };

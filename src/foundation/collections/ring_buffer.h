@@ -41,7 +41,9 @@ public:
     };
 
     /// A positive `size` is fixed. With `erase`, the slot of a removed item is reset, and lets go of what it held.
-    explicit RingBuffer(int size = 0, bool erase = true) : fixedSize(size > 0 ? size : Growable), erase(erase) { Resize(size); }
+    explicit RingBuffer(int size = 0, bool erase = true) : fixedSize(size > 0 ? size : Growable), erase(erase) {
+        Resize(size);
+    }
     explicit RingBuffer(bool erase) : RingBuffer(0, erase) {}
 
     template <std::ranges::input_range Items>
@@ -160,7 +162,8 @@ public:
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 
     void CopyTo(std::span<T> array, int arrayIndex) const {
-        if (arrayIndex < 0 || std::ssize(array) - arrayIndex < count) throw std::invalid_argument("The destination is too short");
+        if (arrayIndex < 0 || std::ssize(array) - arrayIndex < count)
+            throw std::invalid_argument("The destination is too short");
         std::ranges::copy(*this, array.begin() + arrayIndex);
     }
 

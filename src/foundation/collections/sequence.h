@@ -25,7 +25,8 @@ public:
         using value_type = T;
         using difference_type = std::ptrdiff_t;
 
-        explicit Iterator(std::shared_ptr<const Recipe> source) : recipe(std::move(source)), walk((*recipe)()), item(walk.Next()) {}
+        explicit Iterator(std::shared_ptr<const Recipe> source)
+            : recipe(std::move(source)), walk((*recipe)()), item(walk.Next()) {}
 
         const T& operator*() const { return item.value(); }
         Iterator& operator++() {

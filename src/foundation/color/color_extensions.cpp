@@ -9,7 +9,8 @@ namespace {
 template <class Operation, class... Operands>
 Color32 PerChannel(Operation operation, Operands... colors) {
     const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
-    return {byte(operation(colors.r...)), byte(operation(colors.g...)), byte(operation(colors.b...)), byte(operation(colors.a...))};
+    return {byte(operation(colors.r...)), byte(operation(colors.g...)), byte(operation(colors.b...)),
+            byte(operation(colors.a...))};
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ Color32 Multiply(Color32 color, float factor) {
 
 Color32 Multiply(Color32 color, int numerator, int denominator) {
     if (denominator == 0) return {};
-    return PerChannel([=](int channel) { return WrappingDivide(WrappingMultiply(channel, numerator), denominator); }, color);
+    return PerChannel([=](int channel) { return WrappingDivide(WrappingMultiply(channel, numerator), denominator); },
+                      color);
 }
 
 Color Grayscale(Color color, GrayscaleMode mode) {

@@ -31,16 +31,26 @@ Color Grayscale(Color color, GrayscaleMode mode = GrayscaleMode::Average);
 Color32 Grayscale(Color32 color, GrayscaleMode mode = GrayscaleMode::Average);
 
 template <AnyColor T>
-constexpr bool SameAs(const T& color0, const T& color1) { return color0 == color1; }
+constexpr bool SameAs(const T& color0, const T& color1) {
+    return color0 == color1;
+}
 
 // Copies with one channel replaced.
 template <AnyColor T>
-[[nodiscard]] constexpr T SetR(T color, decltype(T::r) value) { return {value, color.g, color.b, color.a}; }
+[[nodiscard]] constexpr T SetR(T color, decltype(T::r) value) {
+    return {value, color.g, color.b, color.a};
+}
 template <AnyColor T>
-[[nodiscard]] constexpr T SetG(T color, decltype(T::g) value) { return {color.r, value, color.b, color.a}; }
+[[nodiscard]] constexpr T SetG(T color, decltype(T::g) value) {
+    return {color.r, value, color.b, color.a};
+}
 template <AnyColor T>
-[[nodiscard]] constexpr T SetB(T color, decltype(T::b) value) { return {color.r, color.g, value, color.a}; }
+[[nodiscard]] constexpr T SetB(T color, decltype(T::b) value) {
+    return {color.r, color.g, value, color.a};
+}
 template <AnyColor T>
-[[nodiscard]] constexpr T SetA(T color, decltype(T::a) value) { return {color.r, color.g, color.b, value}; }
+[[nodiscard]] constexpr T SetA(T color, decltype(T::a) value) {
+    return {color.r, color.g, color.b, value};
+}
 
 }  // namespace Tavo::ToolKit::ColorExtensions

@@ -12,7 +12,8 @@ struct ColorHsv {
     float Alpha = 0;
 
     ColorHsv() = default;
-    ColorHsv(float hue, float saturation, float value, float alpha = 1) : Hue(hue), Saturation(saturation), Value(value), Alpha(alpha) {}
+    ColorHsv(float hue, float saturation, float value, float alpha = 1)
+        : Hue(hue), Saturation(saturation), Value(value), Alpha(alpha) {}
     ColorHsv(Color color);
     ColorHsv(Color32 color) : ColorHsv(ToColor(color)) {}
 

@@ -21,7 +21,8 @@ void CopyDirectory(const fs::path& source, const fs::path& target) {
     if (!fs::is_directory(source)) return;
 
     // Listed before anything is made, so that a target inside the source is not copied into itself without end.
-    std::vector<fs::directory_entry> entries(fs::recursive_directory_iterator(source, fs::directory_options::follow_directory_symlink), {});
+    std::vector<fs::directory_entry> entries(
+        fs::recursive_directory_iterator(source, fs::directory_options::follow_directory_symlink), {});
     fs::create_directories(target);
     for (const fs::directory_entry& entry : entries) {
         const fs::path copy = target / entry.path().lexically_relative(source);

@@ -25,7 +25,9 @@ Vector4 EncodeFloatRgba(float value);
 float DecodeFloatRgba(Vector4 rgba);
 
 template <class T>
-void Swap(T& a, T& b) { std::ranges::swap(a, b); }
+void Swap(T& a, T& b) {
+    std::ranges::swap(a, b);
+}
 
 }  // namespace MathUtils
 

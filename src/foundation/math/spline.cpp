@@ -23,7 +23,8 @@ Vector4 SplineInterpolator::operator[](float t) const {
     switch (SplineType) {
         case SplineType::Cubic: return {-t3 + 2 * t2 - t, t3 - 2 * t2 + 1, -t3 + t2 + t, t3 - t2};
         case SplineType::Catmull:
-            return {0.5f * (-t3 + 2 * t2 - t), 1.5f * t3 - 2.5f * t2 + 1, -1.5f * t3 + 2 * t2 + 0.5f * t, 0.5f * (t3 - t2)};
+            return {0.5f * (-t3 + 2 * t2 - t), 1.5f * t3 - 2.5f * t2 + 1, -1.5f * t3 + 2 * t2 + 0.5f * t,
+                    0.5f * (t3 - t2)};
         case SplineType::Hermite: return HermiteWeights(t, t2, t3);
         default: return {0, 1 - t, t, 0};
     }

@@ -13,14 +13,20 @@
 namespace Tavo::ToolKit::VectorExtensions {
 
 template <glm::length_t N>
-VectorOf<N> Absolute(const VectorOf<N>& vector) { return glm::abs(vector); }
+VectorOf<N> Absolute(const VectorOf<N>& vector) {
+    return glm::abs(vector);
+}
 
 /// The factor is a float or a vector of the same width.
 template <glm::length_t N, class Factor>
-VectorOf<N> Multiply(const VectorOf<N>& vector, const Factor& factor) { return vector * VectorOf<N>(factor); }
+VectorOf<N> Multiply(const VectorOf<N>& vector, const Factor& factor) {
+    return vector * VectorOf<N>(factor);
+}
 
 template <glm::length_t N, class Factor>
-VectorOf<N> Divide(const VectorOf<N>& vector, const Factor& factor) { return vector / VectorOf<N>(factor); }
+VectorOf<N> Divide(const VectorOf<N>& vector, const Factor& factor) {
+    return vector / VectorOf<N>(factor);
+}
 
 // The smallest and the largest component.
 inline float Min(Vector2 v) { return std::min(v.x, v.y); }

@@ -10,7 +10,8 @@ bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 /// The number of bytes that the first characters of a text take.
 std::size_t BytesOfFirst(std::string_view text, std::ptrdiff_t characters) {
-    return std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && characters-- == 0; }) - text.begin();
+    return std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && characters-- == 0; }) -
+           text.begin();
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ std::vector<std::string> SplitLines(std::string_view text, SplitOptions options)
         if (!line.empty() || options == SplitOptions::KeepEmpty) lines.emplace_back(line);
         text.remove_prefix(line.size());
         if (text.empty()) return lines;
-        text.remove_prefix(std::ranges::find_if(NewlineSeparators, [text](auto end) { return text.starts_with(end); })->size());
+        text.remove_prefix(
+            std::ranges::find_if(NewlineSeparators, [text](auto end) { return text.starts_with(end); })->size());
     }
 }
 
@@ -36,9 +38,13 @@ std::string Or(std::optional<std::string_view> text, std::string_view another) {
     return std::string(IsNullOrEmpty(text) ? another : *text);
 }
 
-std::string WithTime(std::string_view message) { return WallClock::Stamp(UtcDateTimeFormat).append(": ").append(message); }
+std::string WithTime(std::string_view message) {
+    return WallClock::Stamp(UtcDateTimeFormat).append(": ").append(message);
+}
 
-DateTime ToUtcDateTime(std::string_view text) { return ParseDateTime(text, UtcDateTimeFormat).value_or(WallClock::UtcNow()); }
+DateTime ToUtcDateTime(std::string_view text) {
+    return ParseDateTime(text, UtcDateTimeFormat).value_or(WallClock::UtcNow());
+}
 
 std::string EngineStylePath(std::string_view path) {
     std::string result(path);

@@ -17,9 +17,19 @@ namespace {
 MATCHER_P(IsNear, expected, "") { return Distance(arg, expected) < 1e-3f; }
 
 TEST(Scalar, ConvertsToIntWithHalvesToEvenAndWithoutOverflow) {
-    const struct { double value; int truncated, rounded; } cases[] = {
-        {0.5, 0, 0}, {1.5, 1, 2}, {2.5, 2, 2}, {-1.5, -1, -2}, {-2.5, -2, -2}, {2147483647.2, INT_MAX, INT_MAX},
-        {3e9, INT_MIN, INT_MIN}, {-3e9, INT_MIN, INT_MIN}, {NAN, INT_MIN, INT_MIN},
+    const struct {
+        double value;
+        int truncated, rounded;
+    } cases[] = {
+        {0.5, 0, 0},
+        {1.5, 1, 2},
+        {2.5, 2, 2},
+        {-1.5, -1, -2},
+        {-2.5, -2, -2},
+        {2147483647.2, INT_MAX, INT_MAX},
+        {3e9, INT_MIN, INT_MIN},
+        {-3e9, INT_MIN, INT_MIN},
+        {NAN, INT_MIN, INT_MIN},
     };
     for (const auto& [value, truncated, rounded] : cases) {
         EXPECT_EQ(ToInt(value), truncated) << value;
@@ -61,9 +71,11 @@ TEST(Quaternion, TurnsAboutZThenXThenY) {
 }
 
 TEST(Quaternion, GivesEulerAnglesBackWithinOneTurn) {
-    const struct { Vector3 given, read; } cases[] = {
+    const struct {
+        Vector3 given, read;
+    } cases[] = {
         {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 0, 200}, {0, 0, 200}},
-        {{0, 180, 0}, {0, 180, 0}}, {{0, 0, 360}, {0, 0, 0}}, {{90, 50, 20}, {90, 30, 0}},
+        {{0, 180, 0}, {0, 180, 0}},   {{0, 0, 360}, {0, 0, 0}},           {{90, 50, 20}, {90, 30, 0}},
     };
     for (const auto& [given, read] : cases) EXPECT_THAT(ToEuler(FromEuler(given)), IsNear(read));
 }
@@ -102,18 +114,24 @@ TEST(Bounds, MeetsRaysAndFollowsTransforms) {
 }
 
 TEST(Color, ReadsHtmlNotation) {
-    const struct { const char* text; Color32 color; } cases[] = {
-        {"#f80", {255, 136, 0, 255}}, {"#F804", {255, 136, 0, 68}}, {"#0a1B2c", {10, 27, 44, 255}},
+    const struct {
+        const char* text;
+        Color32 color;
+    } cases[] = {
+        {"#f80", {255, 136, 0, 255}},    {"#F804", {255, 136, 0, 68}},   {"#0a1B2c", {10, 27, 44, 255}},
         {"#0a1b2c3d", {10, 27, 44, 61}}, {"Orange", {255, 165, 0, 255}},
     };
     for (const auto& [text, color] : cases) EXPECT_EQ(ToColor32(ParseHtmlColor(text).value()), color) << text;
-    for (const char* bad : {"", "#", "#12345", "#12g", "#-1-1-1", "123456", "#123456789"}) EXPECT_FALSE(ParseHtmlColor(bad)) << bad;
+    for (const char* bad : {"", "#", "#12345", "#12g", "#-1-1-1", "123456", "#123456789"})
+        EXPECT_FALSE(ParseHtmlColor(bad)) << bad;
     EXPECT_EQ(ToHtmlColor({2, -1, 0.5f}), "#FF0080FF");
 }
 
 TEST(Curve, FollowsItsTangentsAndIsLevelBeyondItsKeys) {
     const Curve curve{{4, 8, 0, Infinity}, {2, 4, 0, 6}, {5, 1, 0, 0}};
-    const struct { float time, value; } cases[] = {{0, 4}, {2, 4}, {3, 7.5f}, {4, 8}, {4.9f, 8}, {5, 1}, {9, 1}};
+    const struct {
+        float time, value;
+    } cases[] = {{0, 4}, {2, 4}, {3, 7.5f}, {4, 8}, {4.9f, 8}, {5, 1}, {9, 1}};
     for (const auto& [time, value] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
     EXPECT_EQ(Curve().Evaluate(1), 0);
     EXPECT_FLOAT_EQ(Curve::Linear(1, 0, 5, 8).Evaluate(2), 2);

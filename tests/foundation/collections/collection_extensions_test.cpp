@@ -21,7 +21,9 @@ TEST(CollectionExtensions, CountsNegativeIndicesFromTheEnd) {
 
 TEST(CollectionExtensions, SearchesSortedLists) {
     const std::vector list{1, 3, 5};
-    const struct { int key, found, place; } cases[] = {{0, -1, 0}, {3, 1, 1}, {4, -1, 2}, {5, 2, 2}, {9, -1, 3}};
+    const struct {
+        int key, found, place;
+    } cases[] = {{0, -1, 0}, {3, 1, 1}, {4, -1, 2}, {5, 2, 2}, {9, -1, 3}};
     for (const auto& [key, found, place] : cases) {
         EXPECT_EQ(BinarySearch(list, key, std::minus()), found) << key;
         EXPECT_EQ(InsertionSearch(list, key, std::minus()), place) << key;

@@ -22,7 +22,10 @@ TEST(ColorExtensions, BytesWrapAndTruncate) {
 
 TEST(ColorHelper, MakesGreysByEachFormula) {
     using enum GrayscaleMode;
-    const struct { GrayscaleMode mode; float gray; } cases[] = {{Lightness, 0.625f}, {Luminosity, 0.5875f}, {Average, 0.5833f}, {Perceived, 0.6465f}, {W3C, 0.621f}};
+    const struct {
+        GrayscaleMode mode;
+        float gray;
+    } cases[] = {{Lightness, 0.625f}, {Luminosity, 0.5875f}, {Average, 0.5833f}, {Perceived, 0.6465f}, {W3C, 0.621f}};
     for (const auto& [mode, gray] : cases) EXPECT_NEAR(ColorHelper::Grayscale(1, 0.5f, 0.25f, mode), gray, 1e-4);
 }
 

@@ -35,23 +35,33 @@ TEST(MathUtils, MeasuresToTheNearestPointOfASegment) {
 }
 
 TEST(MathUtils, IntersectsSegmentsAndLines) {
-    const struct { const char* second; Vector2 start, end; bool meets; } cases[] = {
-        {"crossing", {5, -5}, {5, 5}, true}, {"from the start", {0, 0}, {0, 5}, true}, {"from the end", {10, 0}, {10, 5}, false},
-        {"parallel", {0, 1}, {10, 1}, false}, {"through the end", {10, -1}, {10, 1}, true}, {"too short", {5, -5}, {5, -1}, false},
+    const struct {
+        const char* second;
+        Vector2 start, end;
+        bool meets;
+    } cases[] = {
+        {"crossing", {5, -5}, {5, 5}, true},          {"from the start", {0, 0}, {0, 5}, true},
+        {"from the end", {10, 0}, {10, 5}, false},    {"parallel", {0, 1}, {10, 1}, false},
+        {"through the end", {10, -1}, {10, 1}, true}, {"too short", {5, -5}, {5, -1}, false},
     };
-    for (const auto& [second, start, end, meets] : cases) EXPECT_EQ(MathUtils::LinesIntersect({0, 0}, {10, 0}, start, end), meets) << second;
+    for (const auto& [second, start, end, meets] : cases)
+        EXPECT_EQ(MathUtils::LinesIntersect({0, 0}, {10, 0}, start, end), meets) << second;
     EXPECT_EQ(MathUtils::LineLineIntersection({0, 0}, {1, 1}, {4, 0}, {4, 1}), Vector2(4, 4));
 }
 
 TEST(MathUtils, PacksFloatsAndBits) {
     EXPECT_EQ(MathUtils::EncodeFloatRgba(2), Vector4(1, 0, 0, 0));
-    for (const float value : {0.0f, 0.123456f, 0.5f}) EXPECT_NEAR(MathUtils::DecodeFloatRgba(MathUtils::EncodeFloatRgba(value)), value, 1e-6);
+    for (const float value : {0.0f, 0.123456f, 0.5f})
+        EXPECT_NEAR(MathUtils::DecodeFloatRgba(MathUtils::EncodeFloatRgba(value)), value, 1e-6);
     EXPECT_EQ(BitMask::Make({1, 1, 0, 1}), 13u);
     EXPECT_EQ(BitMask::Make({3, 0}), 6u);
 }
 
 TEST(Spline, WeighsTheControlPoints) {
-    const struct { SplineType type; Vector4 halfway; } cases[] = {
+    const struct {
+        SplineType type;
+        Vector4 halfway;
+    } cases[] = {
         {SplineType::Linear, {0, 0.5f, 0.5f, 0}},
         {SplineType::Cubic, {-0.125f, 0.625f, 0.625f, -0.125f}},
         {SplineType::Catmull, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
@@ -71,7 +81,9 @@ TEST(Spline, WeighsTheControlPoints) {
 }
 
 TEST(Spline, DoublesTheEndPoints) {
-    const struct { std::string points, windows; } cases[] = {{"", ""}, {"a", ""}, {"ab", "aabb "}, {"abcd", "aabc abcd bcdd "}};
+    const struct {
+        std::string points, windows;
+    } cases[] = {{"", ""}, {"a", ""}, {"ab", "aabb "}, {"abcd", "aabc abcd bcdd "}};
     for (const auto& [points, windows] : cases) {
         CurveSegmentIterator<char> segment(points);
         std::string seen;
