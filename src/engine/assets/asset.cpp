@@ -1,0 +1,34 @@
+#include "engine/assets/asset.h"
+
+namespace Tavo {
+namespace {
+
+/// Never destroyed: a static may hold an asset to the very end.
+ActiveList<Asset>& LiveAssets() {
+    static auto* assets = new ActiveList<Asset>;
+    return *assets;
+}
+
+}  // namespace
+
+Asset::Asset() { LiveAssets().Add(*this, slot); }
+
+Asset::~Asset() { LiveAssets().Remove(slot); }
+
+std::vector<Ref<Asset>> Assets::Live(ObjectFilter wanted) {
+    std::vector<Ref<Asset>> assets;
+    LiveAssets().ForEach([&](Asset& asset) {
+        if (asset.IsAlive() && wanted(asset)) assets.emplace_back(asset);
+    });
+    return assets;
+}
+
+Ref<Asset> Assets::CloneAsset(const Asset& original) {
+    const TypeInfo& type = original.GetType();
+    const auto copy = Ref<Object>::Adopt(type.Create().release());
+    copy->SetName(original.Name());
+    type.Copy(InstanceOf(original), InstanceOf(*copy), [](Tracked*) -> Object* { return nullptr; });
+    return copy.As<Asset>();
+}
+
+}  // namespace Tavo

@@ -1,0 +1,29 @@
+#include "engine/assets/resources.h"
+
+#include <ranges>
+
+namespace Tavo::Resources {
+namespace {
+
+bool unloadAsked = false;
+
+}  // namespace
+
+AssetLibrary& Library() {
+    static AssetLibrary library;
+    return library;
+}
+
+void UnloadUnusedAssets() { unloadAsked = true; }
+
+void UnloadIfAsked() {
+    if (std::exchange(unloadAsked, false)) Library().UnloadUnused();
+}
+
+void ShutDown() {
+    const std::vector<Ref<Asset>> assets = Assets::Live<Asset>();
+    for (const Ref<Asset>& asset : std::views::reverse(assets)) DestroyImmediately(asset);
+    Library() = AssetLibrary();
+}
+
+}  // namespace Tavo::Resources

@@ -1,0 +1,70 @@
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine_log.h"
+
+namespace Tavo::Time {
+namespace {
+
+constexpr float MaxScale = 100;
+
+struct FrameClock {
+    double now = 0;
+    double unscaledNow = 0;
+    double realNow = 0;
+    double fixedNow = 0;
+    double sceneLoadedAt = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float scale = 1;
+    int frameCount = 0;
+    int targetFrameRate = 60;
+    bool inFixedStep = false;
+} state;
+
+}  // namespace
+
+float Delta() { return state.inFixedStep ? FixedDelta : state.delta; }
+float UnscaledDelta() { return state.unscaledDelta; }
+float Now() { return static_cast<float>(state.now); }
+double PreciseNow() { return state.now; }
+float UnscaledNow() { return static_cast<float>(state.unscaledNow); }
+float RealNow() { return static_cast<float>(state.realNow); }
+double PreciseRealNow() { return state.realNow; }
+float SinceSceneLoad() { return static_cast<float>(state.now - state.sceneLoadedAt); }
+int FrameCount() { return state.frameCount; }
+float Scale() { return state.scale; }
+
+void SetScale(float scale) {
+    if (std::isfinite(scale) && scale >= 0) {
+        state.scale = std::min(scale, MaxScale);
+    } else {
+        EngineLog::Warning("The time scale must be a number of 0 or more");
+    }
+}
+
+int TargetFrameRate() { return state.targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
+
+void BeginFrame(double realSeconds) {
+    ++state.frameCount;
+    state.realNow += realSeconds;
+    state.unscaledDelta = std::min(static_cast<float>(realSeconds), MaxDelta);
+    state.unscaledNow += state.unscaledDelta;
+    state.delta = state.unscaledDelta * state.scale;
+    state.now += state.delta;
+}
+
+bool NextFixedStep() {
+    state.inFixedStep = state.fixedNow + FixedDelta <= state.now;
+    if (state.inFixedStep) state.fixedNow += FixedDelta;
+    return state.inFixedStep;
+}
+
+void MarkSceneLoad() { state.sceneLoadedAt = state.now; }
+
+void Reset() { state = {}; }
+
+}  // namespace Tavo::Time
