@@ -15,7 +15,7 @@ struct DelayedDestruction {
 
 std::vector<Ref<Object>> pending;
 std::vector<DelayedDestruction> delayed;
-std::vector<std::unique_ptr<Object>> buried;
+std::vector<std::unique_ptr<Tracked>> buried;
 int lastInstanceId = 0;
 
 }  // namespace
@@ -27,9 +27,7 @@ const TypeInfo& Object::GetType() const {
     return *type;
 }
 
-void Object::TearDown() {
-    if (Expire()) Lifetime::Bury(std::unique_ptr<Object>(this));
-}
+void Object::TearDown() { Lifetime::EndShared(*this); }
 
 void Destroy(const Ref<Object>& object, float delay) {
     if (!object || object->doomed) return;
@@ -60,7 +58,11 @@ void Lifetime::DestroyPending() {
     }
 }
 
-void Lifetime::Bury(std::unique_ptr<Object> object) { buried.push_back(std::move(object)); }
+void Lifetime::Bury(std::unique_ptr<Tracked> object) { buried.push_back(std::move(object)); }
+
+void Lifetime::EndShared(Tracked& shared) {
+    if (shared.Expire()) Bury(std::unique_ptr<Tracked>(&shared));
+}
 
 void Lifetime::FreeBuried() {
     while (!buried.empty()) std::exchange(buried, {}).clear();

@@ -72,7 +72,9 @@ namespace Lifetime {
 /// Destroys what is due, including what that destroys in turn.
 void DestroyPending();
 /// Keeps an expired object's memory until `FreeBuried`.
-void Bury(std::unique_ptr<Object> object);
+void Bury(std::unique_ptr<Tracked> object);
+/// Expires what `New` made, whoever still refers to it, and buries it.
+void EndShared(Tracked& shared);
 /// Only to be called with none of the app's code on the stack.
 void FreeBuried();
 /// Forgets all delayed destructions.

@@ -45,9 +45,8 @@ public:
     bool IsAlive() const { return anchor->alive; }
     /// How many references point here.
     std::uint32_t HolderCount() const { return anchor->holders; }
-
-protected:
-    /// Makes all references test false. Answers whether they were the owners, a duty that passes to the caller.
+    /// Makes all references test false. Answers whether they were the owners, a duty that passes to the caller. This is
+    /// the engine's own means; the app calls `Destroy`.
     bool Expire();
 
 private:

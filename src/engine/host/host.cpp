@@ -1,0 +1,123 @@
+#include "engine/host/host.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/assets/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/inject/contexts.h"
+#include "engine/scene/component_steps.h"
+
+namespace Tavo {
+namespace {
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void CheckFolders(const ApplicationInfo& application) {
+    if (!Files::FolderExists(application.contentFolder / "SceneLists")) {
+        throw FileError("The content is missing from " + application.contentFolder.string());
+    }
+    Files::CreateFolder(application.dataFolder);
+    if (access(application.dataFolder.c_str(), W_OK | X_OK) != 0) {
+        throw FileError("The data folder " + application.dataFolder.string() + " is not writable");
+    }
+}
+
+}  // namespace
+
+Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
+    CheckFolders(options.application);
+    Application::Begin(options.application);
+    Time::Reset();
+    Resources::Library().Mount(std::make_unique<FolderStore>(options.application.contentFolder));
+}
+
+Host::~Host() { Quit(); }
+
+void Host::Start(SceneList scenes) {
+    const std::string projectContext = scenes.projectContext;
+    Scenes::Use(std::move(scenes));
+    Application::BeforeFirstScene.RaiseGuarded();
+    // Asked for first, so that a scene that the project context asks for comes after it.
+    if (Scenes::Count() > 0) Scenes::Load(0);
+    Contexts::StartProject(projectContext);
+    Scenes::CarryOutLoads();
+    Application::AfterFirstScene.RaiseGuarded();
+}
+
+void Host::RunUntilQuit() {
+    using Clock = std::chrono::steady_clock;
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+
+    Clock::time_point lastStart = Clock::now();
+    Clock::time_point due = lastStart;
+    while (!Application::IsQuitRequested() && !quitSignalled) {
+        const Clock::time_point start = Clock::now();
+        RunFrame(std::chrono::duration<double>(start - std::exchange(lastStart, start)).count());
+
+        // A late frame is not made up for by hurrying the next ones.
+        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Host::RunFrame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    ReadInput();
+    StepLogic();
+    StepAnimation();
+    ComponentSteps::FrameLate();
+    Lifetime::DestroyPending();
+    Draw();
+    FinishFrame();
+}
+
+void Host::ReadInput() {}
+
+void Host::StepLogic() {
+    while (Time::NextFixedStep()) {
+        ComponentSteps::FixedStep();
+        Routines::Resume(RoutinePhase::FixedStep);
+    }
+    ComponentSteps::Start();
+    Contexts::Tick();
+    ComponentSteps::Frame();
+    Routines::Resume(RoutinePhase::Frame);
+}
+
+void Host::StepAnimation() {}
+
+void Host::Draw() {}
+
+void Host::FinishFrame() {
+    Routines::Resume(RoutinePhase::EndOfFrame);
+    Lifetime::DestroyPending();
+    Scenes::CarryOutLoads();
+    Lifetime::FreeBuried();
+    Resources::UnloadIfAsked();
+}
+
+void Host::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    Application::BeginQuitting();
+
+    Scene::Running().Clear();
+    Contexts::EndScene();
+    Scene::Persistent().Clear();
+    Contexts::EndProject();
+    Routines::StopAll();
+    for (Scene* scene : {&Scene::Running(), &Scene::Persistent(), &Scene::Staging()}) scene->Clear();
+    Scenes::Use({});
+
+    Lifetime::DestroyPending();
+    Lifetime::Reset();
+    Resources::ShutDown();
+    Lifetime::FreeBuried();
+}
+
+}  // namespace Tavo
