@@ -4,9 +4,10 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
+# Deprecations are off because Clang reports one inside libstdc++ 12, at every std::stable_sort.
 set(PLIMSY_COMPILE_OPTIONS
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-    -ffp-contract=off -fno-math-errno -DGLM_FORCE_CTOR_INIT)
+    -Wno-deprecated-declarations -ffp-contract=off -fno-math-errno -DGLM_FORCE_CTOR_INIT)
 add_compile_options(${PLIMSY_COMPILE_OPTIONS} -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=mold)
 

@@ -1,7 +1,15 @@
 #include "engine/register.h"
 
+#include "engine/assets/asset_library.h"
+#include "engine/inject/contexts.h"
+#include "engine/scene/register.h"
+
 namespace Tavo {
 
-void RegisterEngine() {}
+void RegisterEngine() {
+    RegisterAssets();
+    RegisterScene();
+    RegisterInject();
+}
 
 }  // namespace Tavo

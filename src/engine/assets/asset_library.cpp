@@ -71,9 +71,11 @@ std::vector<std::string> AssetLibrary::ResourcePaths(std::string_view prefix) co
         for (const std::string& file : store->List()) {
             size_t longestExtension = 0;
             for (const Loader& loader : loaders) {
-                if (file.ends_with(loader.extension)) longestExtension = std::max(longestExtension, loader.extension.size());
+                if (file.ends_with(loader.extension))
+                    longestExtension = std::max(longestExtension, loader.extension.size());
             }
-            if (longestExtension > 0 && file.starts_with(prefix)) paths.insert(file.substr(0, file.size() - longestExtension));
+            if (longestExtension > 0 && file.starts_with(prefix))
+                paths.insert(file.substr(0, file.size() - longestExtension));
         }
     }
     return {paths.begin(), paths.end()};
@@ -128,7 +130,8 @@ void AssetLibrary::UnloadUnused() {
         return !asset || (asset->HolderCount() == 1 && !(asset->hideFlags & HideFlags::DontUnloadUnused));
     };
     // What goes may have been the last user of another.
-    while (std::erase_if(loaded, isUnused) > 0) {}
+    while (std::erase_if(loaded, isUnused) > 0) {
+    }
 }
 
 void AssetLibrary::UnloadAll(bool destroy) {

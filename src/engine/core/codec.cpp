@@ -201,7 +201,8 @@ void Codec<Curve>::Read(const Json& json, Curve& value, ReadContext&) {
 }
 Json Codec<Curve>::Write(const Curve& value) {
     Json::Array keys;
-    for (const Keyframe& key : value.Keys()) keys.emplace_back(Json::Array{key.time, key.value, key.inTangent, key.outTangent});
+    for (const Keyframe& key : value.Keys())
+        keys.emplace_back(Json::Array{key.time, key.value, key.inTangent, key.outTangent});
     return keys;
 }
 

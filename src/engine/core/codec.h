@@ -70,7 +70,8 @@ struct Codec<T> {
         } else if constexpr (sizeof(T) == sizeof(std::int64_t)) {
             value = static_cast<T>(json.AsInteger());
         } else {
-            value = static_cast<T>(Detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+            value =
+                static_cast<T>(Detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         }
     }
     static Json Write(T value) {
@@ -203,7 +204,8 @@ struct Codec<Map> {
     static void Read(const Json& json, Map& map, ReadContext& context) {
         map = Map();
         if (json.IsNull()) return;
-        for (const auto& [key, source] : json.AsObject()) ReadAt(key, [&] { Codec<T>::Read(source, map[key], context); });
+        for (const auto& [key, source] : json.AsObject())
+            ReadAt(key, [&] { Codec<T>::Read(source, map[key], context); });
     }
     static Json Write(const Map& map) {
         Json::Members members;
@@ -223,7 +225,8 @@ inline constexpr ValueType ValueTypeOf = [] {
     using C = Codec<T>;
     ValueType type{
         .cppType = &typeid(T),
-        .read = [](const Json& json, void* value, ReadContext& context) { C::Read(json, *static_cast<T*>(value), context); },
+        .read = [](const Json& json, void* value,
+                   ReadContext& context) { C::Read(json, *static_cast<T*>(value), context); },
         .write = [](const void* value) { return C::Write(*static_cast<const T*>(value)); },
         .assign = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
     };

@@ -10,7 +10,6 @@ struct Named {
     Detail::Channel channel;
 };
 
-
 std::map<std::string, Named, std::less<>> channels;
 
 const Named* Lookup(std::string_view name) {

@@ -59,7 +59,7 @@ bool FolderExists(const Path& folder) {
 
 Bytes ReadBytes(const Path& path) {
     const OpenFile file(path, O_RDONLY);
-    struct stat status {};
+    struct stat status{};
     if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0) Fail("read", path);
     if (!S_ISREG(status.st_mode)) Fail("read", path, std::make_error_code(std::errc::invalid_argument));
 

@@ -1,10 +1,11 @@
 #include "engine/core/json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/bytes.h"
 

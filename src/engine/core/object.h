@@ -62,7 +62,8 @@ private:
     bool doomed = false;
 };
 
-/// Destroys the object later in this frame, or after `delay` scaled seconds. Harmless twice, and for an unset reference.
+/// Destroys the object later in this frame, or after `delay` scaled seconds. Harmless twice, and for an unset
+/// reference.
 void Destroy(const Ref<Object>& object, float delay = 0);
 /// Destroys the object inside this call. Its memory stays until the frame ends, so running methods may finish.
 void DestroyImmediately(const Ref<Object>& object);

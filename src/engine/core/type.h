@@ -16,7 +16,7 @@ namespace Detail {
 template <class T, class Value>
 class MemberField final : public FieldInfo {
 public:
-    MemberField(std::string_view fieldName, const TypeInfo& type, Value T::*pointer)
+    MemberField(std::string_view fieldName, const TypeInfo& type, Value T::* pointer)
         : FieldInfo(fieldName, type, ValueTypeOf<Value>), member(pointer) {}
 
     void View(const void* instance, FunctionRef<void(const void*)> view) const override {
@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    Value T::*member;
+    Value T::* member;
 };
 
 template <class T, class Getter, class Setter>
@@ -99,7 +99,7 @@ public:
     }
 
     template <class Value, class Class>
-    Type& Field(std::string_view name, Value Class::*member) {
+    Type& Field(std::string_view name, Value Class::* member) {
         info.fields.emplace_back(new Detail::MemberField<T, Value>(name, info, member));
         return *this;
     }

@@ -25,7 +25,8 @@ Registry& TheRegistry() {
 }
 
 bool EndsWithWord(std::string_view fullName, std::string_view end) {
-    return fullName.ends_with(end) && (fullName.size() == end.size() || fullName[fullName.size() - end.size() - 1] == '.');
+    return fullName.ends_with(end) &&
+           (fullName.size() == end.size() || fullName[fullName.size() - end.size() - 1] == '.');
 }
 
 int ChannelNamed(std::string_view name) {
@@ -73,7 +74,7 @@ void TypeInfo::ForEachLevel(void* instance, FunctionRef<void(const TypeInfo&, vo
     visit(*this, instance);
 }
 
-void TypeInfo::RunHooks(void* instance, Hook TypeInfo::*hook) const {
+void TypeInfo::RunHooks(void* instance, Hook TypeInfo::* hook) const {
     ForEachLevel(instance, [hook](const TypeInfo& level, void* part) {
         if (level.*hook) (level.*hook)(part);
     });
@@ -83,7 +84,8 @@ void TypeInfo::Read(void* instance, const Json& json, ReadContext& context) cons
     for (const auto& [member, value] : json.AsObject()) {
         ReadAt(member, [&] {
             if (const FieldInfo* field = FindField(member)) {
-                field->Edit(Upcast(instance, field->owner), [&](void* to) { field->valueType.read(value, to, context); });
+                field->Edit(Upcast(instance, field->owner),
+                            [&](void* to) { field->valueType.read(value, to, context); });
             } else if (context.IsStrict()) {
                 throw FormatError(name + " has no such field");
             }
@@ -123,7 +125,8 @@ void TypeInfo::Remap(void* instance, Remapper remapper) const {
     RunHooks(instance, &TypeInfo::beforeWrite);
     ForEachLevel(instance, [&](const TypeInfo& level, void* part) {
         for (const auto& field : level.fields) {
-            if (field->valueType.remap) field->Edit(part, [&](void* value) { field->valueType.remap(value, remapper); });
+            if (field->valueType.remap)
+                field->Edit(part, [&](void* value) { field->valueType.remap(value, remapper); });
         }
     });
     RunHooks(instance, &TypeInfo::afterRead);

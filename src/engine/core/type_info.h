@@ -116,7 +116,7 @@ private:
 
     /// Visits the bases first, each with the instance as an object of its type.
     void ForEachLevel(void* instance, FunctionRef<void(const TypeInfo&, void*)> visit) const;
-    void RunHooks(void* instance, Hook TypeInfo::*hook) const;
+    void RunHooks(void* instance, Hook TypeInfo::* hook) const;
 
     std::string fullName;
     std::string name;

@@ -109,7 +109,8 @@ public:
     template <class Contract>
     std::vector<Ref<Contract>> ResolveAll() {
         std::vector<Ref<Contract>> all;
-        for (const Ref<void>& each : ResolveEvery(typeid(Contract))) all.emplace_back(each, static_cast<Contract*>(each.Get()));
+        for (const Ref<void>& each : ResolveEvery(typeid(Contract)))
+            all.emplace_back(each, static_cast<Contract*>(each.Get()));
         return all;
     }
 
@@ -194,7 +195,9 @@ public:
             if constexpr (std::is_default_constructible_v<T>) OnNewObject(TypeOf<T>().Name());
         } else if constexpr (!std::is_abstract_v<T>) {
             binding.make = [](Container& from) { return Detail::ConstructWith<T>(from, std::index_sequence<>()); };
-            binding.finish = [](const Ref<void>& instance, Container& from) { from.Inject(*static_cast<T*>(instance.Get())); };
+            binding.finish = [](const Ref<void>& instance, Container& from) {
+                from.Inject(*static_cast<T*>(instance.Get()));
+            };
         }
     }
 

@@ -19,7 +19,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    return Routines::Start(*this, std::move(routine), [this](const RoutineHandle& handle) { routines.push_back(handle); });
+    return Routines::Start(*this, std::move(routine),
+                           [this](const RoutineHandle& handle) { routines.push_back(handle); });
 }
 
 void Component::StopAllRoutines() {

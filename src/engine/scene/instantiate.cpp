@@ -14,7 +14,8 @@ public:
         try {
             CopyStructure(original, *root);
             for (const auto& [from, to] : pairs) {
-                from->GetType().Copy(InstanceOf(*from), InstanceOf(*to), [this](Tracked* target) { return CopyOf(target); });
+                from->GetType().Copy(InstanceOf(*from), InstanceOf(*to),
+                                     [this](Tracked* target) { return CopyOf(target); });
             }
         } catch (...) {
             DestroyImmediately(root);
@@ -64,7 +65,8 @@ void Pose(Transform& copy, const Transform& original, const Placement& placement
         copy.SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
     }
     const Vector3 inherited = parent && keepsWorldPose ? parent->WorldScale() : Vector3(1);
-    if (keepsWorldPose && inherited.x * inherited.y * inherited.z != 0) copy.SetLocalScale(original.WorldScale() / inherited);
+    if (keepsWorldPose && inherited.x * inherited.y * inherited.z != 0)
+        copy.SetLocalScale(original.WorldScale() / inherited);
 }
 
 void Place(SceneObject& copy, const SceneObject& original, const Placement& placement) {

@@ -25,7 +25,8 @@ public:
         for (const auto& [component, fields] : unread) {
             current = component->sceneObject();
             const TypeInfo& type = component->GetType();
-            ReadAt(PathOf(current->transform()) + ": " + type.Name(), [&] { type.Read(InstanceOf(*component), *fields, *this); });
+            ReadAt(PathOf(current->transform()) + ": " + type.Name(),
+                   [&] { type.Read(InstanceOf(*component), *fields, *this); });
         }
     }
 
@@ -64,7 +65,8 @@ private:
 
         const std::string_view rootName = path.substr(0, path.find('/'));
         for (const Ref<SceneObject>& root : roots) {
-            if (root->Name() == rootName) return root->transform().Find(path.substr(std::min(path.size(), rootName.size() + 1)));
+            if (root->Name() == rootName)
+                return root->transform().Find(path.substr(std::min(path.size(), rootName.size() + 1)));
         }
         return nullptr;
     }
@@ -86,9 +88,11 @@ private:
     void Apply(const Json& json, SceneObject& object) {
         if (const Json* name = json.Find("name")) object.SetName(name->AsText());
         ReadAt(object.Name(), [&] {
-            for (const auto& [member, value] : json.AsObject()) ReadAt(member, [&] { ApplySetting(member, value, object); });
+            for (const auto& [member, value] : json.AsObject())
+                ReadAt(member, [&] { ApplySetting(member, value, object); });
             if (const Json* components = json.Find("components")) {
-                for (const auto& [type, fields] : components->AsObject()) AddComponents(TypeNamed(type), fields, object);
+                for (const auto& [type, fields] : components->AsObject())
+                    AddComponents(TypeNamed(type), fields, object);
             }
             if (const Json* overrides = json.Find("overrides")) {
                 for (const auto& [path, changes] : overrides->AsObject()) Override(path, changes, object);
@@ -137,7 +141,8 @@ private:
         Apply(changes, target->sceneObject());
     }
 
-    static constexpr std::array<std::string_view, 5> StructuralMembers{"name", "template", "components", "overrides", "children"};
+    static constexpr std::array<std::string_view, 5> StructuralMembers{"name", "template", "components", "overrides",
+                                                                       "children"};
 
     std::vector<std::pair<Ref<Component>, const Json*>> unread;
     Ref<SceneObject> current;

@@ -68,7 +68,8 @@ std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) {
 }
 
 void VisitSceneComponents(bool includeInactive, FunctionRef<bool(Object&)> visit) {
-    VisitObjects(includeInactive, [&](SceneObject& object) { return object.VisitComponents(SceneObject::Reach::Self, visit); });
+    VisitObjects(includeInactive,
+                 [&](SceneObject& object) { return object.VisitComponents(SceneObject::Reach::Self, visit); });
 }
 
 }  // namespace Tavo

@@ -10,7 +10,8 @@ namespace {
 
 /// One bad number would spread to every descendant and never go away again.
 bool Refuses(const Transform& transform, const char* what, Vector4 value) {
-    if (std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w)) return false;
+    if (std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w))
+        return false;
     EngineLog::Error(std::string("The ") + what + " given to \"" + transform.Name() + "\" is not finite");
     return true;
 }
@@ -93,7 +94,8 @@ Ref<Transform> Transform::Find(std::string_view path) {
 
 int Transform::SiblingIndex() const {
     const SceneObject::Owned& siblings = sceneObject().Siblings();
-    return static_cast<int>(std::ranges::find(siblings, &sceneObject(), &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, &sceneObject(), &std::unique_ptr<SceneObject>::get) -
+                            siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -118,7 +120,8 @@ void Transform::SetLocalPosition(Vector3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    if (rotation == localRotation || Refuses(*this, "rotation", {rotation.x, rotation.y, rotation.z, rotation.w})) return;
+    if (rotation == localRotation || Refuses(*this, "rotation", {rotation.x, rotation.y, rotation.z, rotation.w}))
+        return;
     localRotation = Normalized(rotation);
     MarkStale();
 }
