@@ -51,17 +51,17 @@ Ref<void> Container::Provide(const Offer& offer) {
 
 void Container::Make(Detail::Binding& binding) {
     const std::string name = ShortTypeName(*binding.type);
-    if (binding.beingMade) throw InjectionError(name + " again, in a circle");
+    if (binding.beingMade) throw InjectionError(name + " needs itself");
     binding.beingMade = true;
     try {
         binding.instance = binding.make ? binding.make(*this) : nullptr;
-        if (!binding.instance.Identity()) throw InjectionError("an instance, and none could be made");
+        if (!binding.instance.Identity()) throw InjectionError("no instance could be made");
         made.push_back(&binding);
         if (binding.finish) binding.finish(binding.instance, *this);
     } catch (const std::exception& error) {
         binding.beingMade = false;
         binding.instance = nullptr;
-        throw InjectionError(name + " needs " + error.what());
+        throw InjectionError(name + ": " + error.what());
     }
     binding.beingMade = false;
 }
@@ -88,7 +88,7 @@ Ref<Object> Container::MakeFromTemplate(const Ref<Object>& original, ObjectFilte
             if (wanted(component)) instance = component;
             return static_cast<bool>(instance);
         });
-        if (!instance) throw InjectionError("its component on the template \"" + original->Name() + "\"");
+        if (!instance) throw InjectionError("the template \"" + original->Name() + "\" lacks the component");
         publish(*instance);
         Settle(copy);
     };
