@@ -24,7 +24,9 @@ Pixmap<int> SeedsOnACircle(int side) {
     Pixmap<int> map(side, side);
     const int far = PixmapDistanceFields::FarSquaredDistance(map.Size());
     const float radius = static_cast<float>(side) * 0.4f;
-    map.Apply([&](int, int x, int y, int) { return std::abs((Int2D(x, y) - side / 2).Magnitude() - radius) < 0.5f ? 0 : far; });
+    map.Apply([&](int, int x, int y, int) {
+        return std::abs((Int2D(x, y) - side / 2).Magnitude() - radius) < 0.5f ? 0 : far;
+    });
     return map;
 }
 

@@ -36,7 +36,8 @@ TEST(DistanceFields, SquaredDistancesEqualASearchOfAllSeeds) {
             const std::vector<int> expected = PixelsOf(SearchedSquaredDistances(seeds));
             EXPECT_EQ(PixelsOf(DistanceField(seeds, [](char c) { return IsInk(c) ? 0 : -1; })), expected);
             EXPECT_EQ(PixelsOf(DistanceField(seeds, [](char c) { return IsInk(c) ? 0 : INT_MAX; })), expected);
-            EXPECT_EQ(PixelsOf(DistanceField(seeds, [](char c) { return IsInk(c) ? 0 : -1.0f; })), std::vector<float>(expected.begin(), expected.end()));
+            EXPECT_EQ(PixelsOf(DistanceField(seeds, [](char c) { return IsInk(c) ? 0 : -1.0f; })),
+                      std::vector<float>(expected.begin(), expected.end()));
         }
     }
 }

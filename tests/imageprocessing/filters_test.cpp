@@ -33,7 +33,8 @@ TEST(Blur, EqualsPlainBoxFiltersEvenWhereTheBoxExceedsTheMap) {
         for (const Int2D r : {Int2D(1, 7), Int2D(1, 7), Int2D(2, 8)}) {
             expected = PlainBox(PlainBox(expected, {1, 0}, r.X), {0, 1}, r.Y);
         }
-        EXPECT_EQ(PixelsOf(Blurred(source, Color32Accumulator(), Vector2(2, 8), 3)), PixelsOf(expected)) << size.ToString();
+        EXPECT_EQ(PixelsOf(Blurred(source, Color32Accumulator(), Vector2(2, 8), 3)), PixelsOf(expected))
+            << size.ToString();
         EXPECT_EQ(PixelsOf(source), PixelsOf(RandomColors(size.X, size.Y)));
     }
 }
@@ -49,9 +50,19 @@ TEST(Blur, TakesANewArrayAfterAnOddNumberOfPasses) {
 }
 
 TEST(MagicKernel, FoldsOrRenormalisesAtTheEdges) {
-    const struct { int from, to; std::vector<KernelInfo> infos; std::vector<float> weights; } cases[] = {
-        {2, 4, {{0, 0, 1}, {2, 0, 1}, {4, 0, 1}, {6, 0, 1}}, {31 / 32.f, 1 / 32.f, 23 / 32.f, 9 / 32.f, 9 / 32.f, 23 / 32.f, 1 / 32.f, 31 / 32.f}},
-        {4, 2, {{0, 0, 3}, {4, 0, 3}}, {11 / 27.f, 11 / 27.f, 1 / 6.f, 1 / 54.f, 1 / 54.f, 1 / 6.f, 11 / 27.f, 11 / 27.f}},
+    const struct {
+        int from, to;
+        std::vector<KernelInfo> infos;
+        std::vector<float> weights;
+    } cases[] = {
+        {2,
+         4,
+         {{0, 0, 1}, {2, 0, 1}, {4, 0, 1}, {6, 0, 1}},
+         {31 / 32.f, 1 / 32.f, 23 / 32.f, 9 / 32.f, 9 / 32.f, 23 / 32.f, 1 / 32.f, 31 / 32.f}},
+        {4,
+         2,
+         {{0, 0, 3}, {4, 0, 3}},
+         {11 / 27.f, 11 / 27.f, 1 / 6.f, 1 / 54.f, 1 / 54.f, 1 / 6.f, 11 / 27.f, 11 / 27.f}},
         {3, 3, {{0, 0, 1}, {2, 0, 2}, {5, 1, 2}}, {6 / 7.f, 1 / 7.f, 1 / 8.f, 3 / 4.f, 1 / 8.f, 1 / 7.f, 6 / 7.f}},
         {1, 2, {{0, 0, 0}, {1, 0, 0}}, {1, 1}},
     };
@@ -92,7 +103,8 @@ TEST(Resampling, ColoursEqualTheDirectSumsToTheByte) {
 }
 
 TEST(Resampling, OtherTypesGoThroughTheirAccumulators) {
-    EXPECT_EQ(PixelsOf(Resampled(MapOf<std::uint8_t>(2, {0, 48}), 4, 1, false)), (std::vector<std::uint8_t>{2, 14, 35, 47}));
+    EXPECT_EQ(PixelsOf(Resampled(MapOf<std::uint8_t>(2, {0, 48}), 4, 1, false)),
+              (std::vector<std::uint8_t>{2, 14, 35, 47}));
     EXPECT_EQ(PixelsOf(Resampled(MapOf(2, {false, true}), 4, 1, false)), (std::vector{false, false, true, true}));
     EXPECT_EQ(Resampled(Pixmap<Vector2>(100, 50), 40, 40, true).Size(), Int2D(40, 20));
     EXPECT_EQ(PixelsOf(Resampled(Pixmap<Color>(0, 3), 2, 1, false)), std::vector<Color>(2));

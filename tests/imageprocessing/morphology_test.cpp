@@ -18,7 +18,12 @@ TEST(Morphology, NeighbourMasksGoRoundTheRing) {
 }
 
 TEST(Morphology, ThinsShapesWithoutLosingThem) {
-    const struct { const char* shape; bool trim; int iterations; const char* skeleton; } cases[] = {
+    const struct {
+        const char* shape;
+        bool trim;
+        int iterations;
+        const char* skeleton;
+    } cases[] = {
         {"#", true, -1, "#"},
         {"####", true, -1, "####"},
         {"#../.#./..#", true, -1, "#../.#./..#"},

@@ -12,11 +12,19 @@ using enum TextureFormat;
 
 TEST(PixmapBytes, WritesAndReadsEveryLayout) {
     const Color32 pixel{255, 128, 0, 64};
-    const struct { TextureFormat format; Bytes bytes; Color32 readBack; } cases[] = {
-        {RGBA32, {255, 128, 0, 64}, pixel},          {ARGB32, {64, 255, 128, 0}, pixel},
-        {BGRA32, {0, 128, 255, 64}, pixel},          {RGB24, {255, 128, 0}, {255, 128, 0, 255}},
-        {Alpha8, {64}, {0, 0, 0, 64}},               {RGBA4444, {0x03, 0xF7}, {255, 119, 0, 51}},
-        {ARGB4444, {0x70, 0x3F}, {255, 119, 0, 51}}, {RGB565, {0xE0, 0xFB}, {255, 125, 0, 255}},
+    const struct {
+        TextureFormat format;
+        Bytes bytes;
+        Color32 readBack;
+    } cases[] = {
+        {RGBA32, {255, 128, 0, 64}, pixel},
+        {ARGB32, {64, 255, 128, 0}, pixel},
+        {BGRA32, {0, 128, 255, 64}, pixel},
+        {RGB24, {255, 128, 0}, {255, 128, 0, 255}},
+        {Alpha8, {64}, {0, 0, 0, 64}},
+        {RGBA4444, {0x03, 0xF7}, {255, 119, 0, 51}},
+        {ARGB4444, {0x70, 0x3F}, {255, 119, 0, 51}},
+        {RGB565, {0xE0, 0xFB}, {255, 125, 0, 255}},
     };
     for (const auto& [format, bytes, readBack] : cases) {
         SCOPED_TRACE(Formats::Name(format));

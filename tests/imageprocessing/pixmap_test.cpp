@@ -45,9 +45,13 @@ TEST(Pixmap, GetAndSetAcceptAnyPosition) {
 }
 
 TEST(Pixmap, FillsThePartOfARegionThatIsOnTheMap) {
-    const struct { IntRect region; const char* result; } cases[] = {
-        {Corners(-2, -2, 2, 2), "##./##./..."}, {Corners(2, 2, 0, 0), ".../.##/.##"}, {Corners(0, 3, 3, -5), "###/###/###"},
-        {Corners(1, 1, 1, 1), ".../.../..."},   {Corners(5, 0, 9, 3), ".../.../..."}, {Corners(0, -1, 3, -4), ".../.../..."},
+    const struct {
+        IntRect region;
+        const char* result;
+    } cases[] = {
+        {Corners(-2, -2, 2, 2), "##./##./..."}, {Corners(2, 2, 0, 0), ".../.##/.##"},
+        {Corners(0, 3, 3, -5), "###/###/###"},  {Corners(1, 1, 1, 1), ".../.../..."},
+        {Corners(5, 0, 9, 3), ".../.../..."},   {Corners(0, -1, 3, -4), ".../.../..."},
         {Corners(7, 0, 2, 3), ".../.../..."},   {Corners(0, -4, 3, 0), ".../.../..."},
     };
     for (const auto& [region, result] : cases) {
@@ -72,8 +76,12 @@ TEST(Pixmap, ResizesToTheNearestLowerPixel) {
 }
 
 TEST(Pixmap, BlitsAndExtractsWithClipping) {
-    const struct { Int2D at; const char* result; } cases[] = {
-        {{-1, -1}, "d../..."}, {{2, 1}, ".../..a"}, {{3, 0}, ".../..."}, {{-2, 0}, ".../..."}, {{INT_MAX, 0}, ".../..."}, {{0, INT_MIN}, ".../..."},
+    const struct {
+        Int2D at;
+        const char* result;
+    } cases[] = {
+        {{-1, -1}, "d../..."}, {{2, 1}, ".../..a"},       {{3, 0}, ".../..."},
+        {{-2, 0}, ".../..."},  {{INT_MAX, 0}, ".../..."}, {{0, INT_MIN}, ".../..."},
     };
     for (const auto& [at, result] : cases) {
         Pixmap<char> map(3, 2);

@@ -15,7 +15,8 @@ TEST(Palettes, RoundEveryChannelValueToItsNearestLevel) {
             return static_cast<std::uint8_t>(std::round(std::round(value * highest / 255.0) * 255 / highest));
         };
         const auto c = static_cast<std::uint8_t>(value);
-        EXPECT_EQ(Color32Palette::Rgba4444({c, c, c, c}), (Color32{nearest(15), nearest(15), nearest(15), nearest(15)}));
+        EXPECT_EQ(Color32Palette::Rgba4444({c, c, c, c}),
+                  (Color32{nearest(15), nearest(15), nearest(15), nearest(15)}));
         EXPECT_EQ(Color32Palette::Rgb565({c, c, c, c}), (Color32{nearest(31), nearest(63), nearest(31), 255}));
     }
     EXPECT_EQ(ColorPalette::Rgba4444({-0.2f, 0.5f, 1, 0}), Color(-2 / 15.f, 8 / 15.f, 1, 0));

@@ -16,7 +16,9 @@ Rasterizer Make(int side, Shape... shape) {
 }
 
 CircleRasterizer Disc(int side, Vector2 center, float radius) { return Make<CircleRasterizer>(side, center, radius); }
-TriangleRasterizer Triangle(int side, Vector2 a, Vector2 b, Vector2 c) { return Make<TriangleRasterizer>(side, a, b, c); }
+TriangleRasterizer Triangle(int side, Vector2 a, Vector2 b, Vector2 c) {
+    return Make<TriangleRasterizer>(side, a, b, c);
+}
 
 std::string Drawn(const ShapeRasterizer& shape, bool filled) {
     Pixmap<char> map(shape.Viewport().Size());
@@ -84,10 +86,12 @@ TEST(TriangleRasterizer, AFanCoversEveryPixelExactlyOnce) {
             const Vector2 from = corners[i], to = corners[(i + 1) % 6];
             TriangleRasterizer triangle = i % 2 == 0 ? Triangle(10, hub, from, to) : Triangle(10, to, from, hub);
             triangle.SetSubpixelBits(round % 2 == 0 ? 4 : 20);
-            triangle.ScanBarycentric([&](int x, int y, Vector3 weights) {
-                ++hits(x, y);
-                EXPECT_LT(Distance(weights, triangle.GetBarycentric(Vector2(x, y) + 0.5f)), 0.01f);
-            }, false);
+            triangle.ScanBarycentric(
+                [&](int x, int y, Vector3 weights) {
+                    ++hits(x, y);
+                    EXPECT_LT(Distance(weights, triangle.GetBarycentric(Vector2(x, y) + 0.5f)), 0.01f);
+                },
+                false);
         }
         ASSERT_EQ(PixelsOf(hits), std::vector(100, 1)) << hub.x << ", " << hub.y;
     }

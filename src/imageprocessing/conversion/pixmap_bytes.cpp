@@ -24,8 +24,12 @@ constexpr Color32 OpaqueBlack{0, 0, 0, 255};
 struct Rgba32 {
     static constexpr std::size_t BytesPerPixel = sizeof(Color32);
 
-    static void Write(std::span<const Color32> pixels, Byte* data) { std::memcpy(data, pixels.data(), pixels.size_bytes()); }
-    static void Read(std::span<Color32> pixels, const Byte* data) { std::memcpy(pixels.data(), data, pixels.size_bytes()); }
+    static void Write(std::span<const Color32> pixels, Byte* data) {
+        std::memcpy(data, pixels.data(), pixels.size_bytes());
+    }
+    static void Read(std::span<Color32> pixels, const Byte* data) {
+        std::memcpy(pixels.data(), data, pixels.size_bytes());
+    }
 };
 
 /// A byte for each of the channels, in their order.
@@ -105,7 +109,8 @@ Codec CodecOf(TextureFormat format, std::string_view operation) {
         case TextureFormat::ARGB4444: return NibbleLayout<A, R, G, B>();
         case TextureFormat::RGB565: return WordLayout<Field<R, 11, 5>, Field<G, 5, 6>, Field<B, 0, 5>>();
         default:
-            throw std::invalid_argument(fmt::format("Pixmap<Color32>.{}(): {} not supported", operation, Formats::Name(format)));
+            throw std::invalid_argument(
+                fmt::format("Pixmap<Color32>.{}(): {} not supported", operation, Formats::Name(format)));
     }
 }
 

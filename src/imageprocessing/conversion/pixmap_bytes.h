@@ -16,7 +16,8 @@ namespace Tavo::ToolKit::PixmapTextureExtensions {
 
 Bytes ToBytes(const Pixmap<Color32>& pixmap, TextureFormat format);
 std::span<std::uint8_t> ToBytes(const Pixmap<Color32>& pixmap, std::span<std::uint8_t> data, TextureFormat format);
-std::span<std::uint8_t> ToBytes(const Pixmap<Color32>& pixmap, std::span<std::uint8_t> data, std::size_t offset, TextureFormat format);
+std::span<std::uint8_t> ToBytes(const Pixmap<Color32>& pixmap, std::span<std::uint8_t> data, std::size_t offset,
+                                TextureFormat format);
 
 /// Overwrites the pixels of a map that the caller has sized.
 void FromBytes(Pixmap<Color32>& pixmap, ByteSpan data, TextureFormat format);

@@ -28,7 +28,8 @@ void Sweep(Pixmap<Point>& map) {
             Relax(map, x, y, Back, 0);
             Relax(map, x, y, Direction, Back);
         }
-        for (int column = map.Width() - 2; column >= 0; --column) Relax(map, first.X + column * Direction, y, Direction, 0);
+        for (int column = map.Width() - 2; column >= 0; --column)
+            Relax(map, first.X + column * Direction, y, Direction, 0);
     }
 }
 

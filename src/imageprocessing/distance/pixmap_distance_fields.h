@@ -44,7 +44,8 @@ Pixmap<float> SignedDistanceFieldOfMask(Pixmap<int> mask, float scale, float qua
 /// Distances in pixels of `pixmap`: positive outside the shape, zero on its outermost pixels, negative deeper inside.
 /// The result is `scale` times the map's size, and is measured on a grid `quality` times finer than that.
 template <class T>
-Pixmap<float> SignedDistanceField(const Pixmap<T>& pixmap, std::predicate<const T&> auto&& predicate, float scale, float quality) {
+Pixmap<float> SignedDistanceField(const Pixmap<T>& pixmap, std::predicate<const T&> auto&& predicate, float scale,
+                                  float quality) {
     const auto toMask = [&](const T& pixel) { return predicate(pixel) ? 0 : -1; };
     return SignedDistanceFieldOfMask(pixmap.template Convert<int>(toMask), scale, quality);
 }

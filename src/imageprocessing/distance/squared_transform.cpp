@@ -47,7 +47,8 @@ void TakeLowerEnvelope(std::span<int> pixels, Parabola* stack) {
             const Parabola& top = stack[count - 1];
             if (top.At(width - 1) <= next.At(width - 1)) continue;
             // The quotient is below the width, where dividing doubles is exact enough and far quicker.
-            next.start = 1 + static_cast<std::int64_t>(static_cast<double>(next.level - top.level) / static_cast<double>(2 * (x - top.column)));
+            next.start = 1 + static_cast<std::int64_t>(static_cast<double>(next.level - top.level) /
+                                                       static_cast<double>(2 * (x - top.column)));
         }
         stack[count++] = next;
     }
@@ -78,7 +79,8 @@ private:
     static float Square(int value) { return static_cast<float>(std::int64_t{value} * value); }
 
     float Crossing(int right, int left) const {
-        return ((values[right] + Square(right)) - (values[left] + Square(left))) / static_cast<float>(2 * (right - left));
+        return ((values[right] + Square(right)) - (values[left] + Square(left))) /
+               static_cast<float>(2 * (right - left));
     }
 
     /// Answers the number of the envelope's last piece.

@@ -26,7 +26,8 @@ BoxSizes CalculateSizes(float sigma, int passes);
 /// Box-filters several parallel lines in step, one accumulator for each. A line has `length` pixels `along` apart, and
 /// the lines start `across` apart. Beyond its ends a line repeats its first and last pixel.
 template <class T, AccumulatorOf<T> A>
-void FilterLines(const T* source, T* target, int length, std::ptrdiff_t along, std::ptrdiff_t across, int r, std::span<A> sums) {
+void FilterLines(const T* source, T* target, int length, std::ptrdiff_t along, std::ptrdiff_t across, int r,
+                 std::span<A> sums) {
     const std::ptrdiff_t lines = std::ssize(sums);
     const auto at = [&](int position) { return source + std::clamp(position, 0, length - 1) * along; };
     const auto add = [&](const T* pixels, int times) {
@@ -71,7 +72,8 @@ void ProcessY(const T* source, T* target, int w, int h, int r, const A& accumula
 
 /// Answers the array that holds the result: `target` after an odd number of passes, else `source`.
 template <class T, AccumulatorOf<T> A>
-PixelArray<T> Process(const A& accumulator, PixelArray<T> source, PixelArray<T> target, int width, int height, float radiusX, float radiusY, int passes) {
+PixelArray<T> Process(const A& accumulator, PixelArray<T> source, PixelArray<T> target, int width, int height,
+                      float radiusX, float radiusY, int passes) {
     if (passes < 1 || width < 1 || height < 1) return source;
     const BoxSizes boxesX = CalculateSizes(radiusX, passes);
     const BoxSizes boxesY = CalculateSizes(radiusY, passes);

@@ -61,7 +61,8 @@ void CalculateKernels(int oldLength, int newLength, std::span<KernelInfo> kernel
     calculate(oldLength, newLength, kernelInfos, kernelWeights, scale, step, start);
 }
 
-void CalculateUpsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos, std::span<float> kernelWeights, float /*scale*/, float step, float start) {
+void CalculateUpsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos,
+                                std::span<float> kernelWeights, float /*scale*/, float step, float start) {
     KernelWriter writer(kernelInfos, kernelWeights);
     for (int i = 0; i < newLength; ++i) {
         const float center = static_cast<float>(i) * step + start;
@@ -77,7 +78,8 @@ void CalculateUpsamplingKernels(int oldLength, int newLength, std::span<KernelIn
     }
 }
 
-void CalculateDownsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos, std::span<float> kernelWeights, float scale, float step, float start) {
+void CalculateDownsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos,
+                                  std::span<float> kernelWeights, float scale, float step, float start) {
     KernelWriter writer(kernelInfos, kernelWeights);
     for (int i = 0; i < newLength; ++i) {
         const float center = static_cast<float>(i) * step + start;

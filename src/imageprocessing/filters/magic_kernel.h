@@ -32,9 +32,11 @@ Kernels CalculateKernels(int oldWidth, int oldHeight, int newWidth, int newHeigh
 void CalculateKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos, std::span<float> kernelWeights);
 
 /// Three taps; a tap beyond an edge is folded onto the edge pixel.
-void CalculateUpsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos, std::span<float> kernelWeights, float scale, float step, float start);
+void CalculateUpsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos,
+                                std::span<float> kernelWeights, float scale, float step, float start);
 /// The spline stretched by `step`; taps beyond an edge are dropped and the rest renormalised.
-void CalculateDownsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos, std::span<float> kernelWeights, float scale, float step, float start);
+void CalculateDownsamplingKernels(int oldLength, int newLength, std::span<KernelInfo> kernelInfos,
+                                  std::span<float> kernelWeights, float scale, float step, float start);
 
 }  // namespace MagicKernel
 }  // namespace Tavo::ToolKit

@@ -13,7 +13,9 @@ template <class T>
 void Blur(Pixmap<T>& pixmap, const AccumulatorOf<T> auto& accumulator, Vector2 radius, int passes) {
     const PixelArray<T> spare(pixmap.Count());
     const Int2D size = pixmap.Size();
-    pixmap.Initialize(BoxGaussianBlur::Process(accumulator, pixmap.Pixels(), spare, size.X, size.Y, radius.x, radius.y, passes), size);
+    pixmap.Initialize(
+        BoxGaussianBlur::Process(accumulator, pixmap.Pixels(), spare, size.X, size.Y, radius.x, radius.y, passes),
+        size);
 }
 
 template <class T>

@@ -15,7 +15,11 @@ template <class T>
 class RowSums {
 public:
     RowSums(const Pixmap<T>& source, std::span<const KernelInfo> columns, std::span<const float> weights)
-        : source(source), columns(columns), weights(weights), unpacked(source.Width()), sums(KeptRows * columns.size()) {
+        : source(source),
+          columns(columns),
+          weights(weights),
+          unpacked(source.Width()),
+          sums(KeptRows * columns.size()) {
         rowInSlot.fill(-1);
     }
 

@@ -10,7 +10,8 @@
 namespace Tavo::ToolKit::PixmapResampling {
 
 template <class T>
-Pixmap<T> Resampled(const Pixmap<T>& pixmap, AccumulatorOf<T> auto accumulator, int newWidth, int newHeight, bool keepAspect) {
+Pixmap<T> Resampled(const Pixmap<T>& pixmap, AccumulatorOf<T> auto accumulator, int newWidth, int newHeight,
+                    bool keepAspect) {
     if (pixmap.IsAspectSizeSame(newWidth, newHeight, keepAspect)) return pixmap.Copy();
     const auto kernels = MagicKernel::CalculateKernels(pixmap.Width(), pixmap.Height(), newWidth, newHeight);
     Pixmap<T> result(newWidth, newHeight);
@@ -40,7 +41,8 @@ Pixmap<Color32> Resampled(const Pixmap<Color32>& pixmap, int newWidth, int newHe
 Pixmap<Color> Resampled(const Pixmap<Color>& pixmap, int newWidth, int newHeight, bool keepAspect);
 
 template <class T>
-void Resample(Pixmap<T>& pixmap, const AccumulatorOf<T> auto& accumulator, int newWidth, int newHeight, bool keepAspect) {
+void Resample(Pixmap<T>& pixmap, const AccumulatorOf<T> auto& accumulator, int newWidth, int newHeight,
+              bool keepAspect) {
     if (pixmap.IsAspectSizeSame(newWidth, newHeight, keepAspect)) return;
     pixmap = Resampled(pixmap, accumulator, newWidth, newHeight, false);
 }

@@ -45,4 +45,4 @@ private:
     std::size_t length = 0;
 };
 
-} // namespace Tavo::ToolKit
+}  // namespace Tavo::ToolKit

@@ -1,10 +1,10 @@
 #include "imageprocessing/pixmap/pixmap.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace Tavo::ToolKit {
 
@@ -16,4 +16,4 @@ int CheckedPixelCount(int width, int height) {
     return static_cast<int>(count);
 }
 
-} // namespace Tavo::ToolKit
+}  // namespace Tavo::ToolKit

@@ -109,7 +109,8 @@ public:
 
     /// Stops at the first cell for which the callback answers `stopValue`, and then answers the same. Otherwise it
     /// answers the opposite, with the position (-1, -1) and a zero value.
-    bool Scan(CellCallback<T> auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D& position, T& value) const {
+    bool Scan(CellCallback<T> auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D& position,
+              T& value) const {
         return ScanUntil<false>(callback, region, outside, stopValue, &position, &value);
     }
     bool Scan(CellCallback<T> auto&& callback, const IntRect& region, const T& outside, bool stopValue) const {
@@ -121,7 +122,8 @@ public:
     bool Scan(CellCallback<T> auto&& callback, bool stopValue) const { return Scan(callback, Rect(), T(), stopValue); }
 
     /// As `Scan`, column by column.
-    bool ScanYX(CellCallback<T> auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D& position, T& value) const {
+    bool ScanYX(CellCallback<T> auto&& callback, const IntRect& region, const T& outside, bool stopValue,
+                Int2D& position, T& value) const {
         return ScanUntil<true>(callback, region, outside, stopValue, &position, &value);
     }
     bool ScanYX(CellCallback<T> auto&& callback, const IntRect& region, const T& outside, bool stopValue) const {
@@ -130,7 +132,9 @@ public:
     bool ScanYX(CellCallback<T> auto&& callback, bool stopValue, Int2D& position, T& value) const {
         return ScanYX(callback, Rect(), T(), stopValue, position, value);
     }
-    bool ScanYX(CellCallback<T> auto&& callback, bool stopValue) const { return ScanYX(callback, Rect(), T(), stopValue); }
+    bool ScanYX(CellCallback<T> auto&& callback, bool stopValue) const {
+        return ScanYX(callback, Rect(), T(), stopValue);
+    }
 
     /// As `Scan`, over the first row, the last row, the first column and the last column; each corner once.
     bool ScanPerimeter(CellCallback<T> auto&& callback, bool stopValue) const;
@@ -142,23 +146,28 @@ public:
 
     /// As above, but the callback is given the pixel of `source` placed at `offset`, or `outside` beyond it.
     template <class T2>
-    void Apply(CellCallback<T2> auto&& callback, const IntRect& region, const std::type_identity_t<T2>& outside, const Pixmap<T2>& source, Int2D offset);
+    void Apply(CellCallback<T2> auto&& callback, const IntRect& region, const std::type_identity_t<T2>& outside,
+               const Pixmap<T2>& source, Int2D offset);
     template <class T2>
-    void Apply(CellCallback<T2> auto&& callback, const std::type_identity_t<T2>& outside, const Pixmap<T2>& source, Int2D offset) {
+    void Apply(CellCallback<T2> auto&& callback, const std::type_identity_t<T2>& outside, const Pixmap<T2>& source,
+               Int2D offset) {
         Apply<T2>(callback, Rect(), outside, source, offset);
     }
 
     template <class T2>
     Pixmap<T2> Convert(std::invocable<const T&> auto&& converter) const;
     template <class T2>
-    Pixmap<T2> Convert(CellCallback<T> auto&& callback) const { return Convert<T2>(callback, Rect(), T()); }
+    Pixmap<T2> Convert(CellCallback<T> auto&& callback) const {
+        return Convert<T2>(callback, Rect(), T());
+    }
     /// A map of the region's size, read from its `Min` on; the callback is given positions in the new map.
     template <class T2>
     Pixmap<T2> Convert(CellCallback<T> auto&& callback, const IntRect& region, const T& outside) const;
 
 private:
     template <bool ByColumns>
-    bool ScanUntil(auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D* position, T* value) const;
+    bool ScanUntil(auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D* position,
+                   T* value) const;
     /// The first row (column) of the region that holds a matching pixel, or -1.
     int FindY(auto&& predicate, const IntRect& region) const;
     int FindX(auto&& predicate, const IntRect& region) const;
@@ -173,7 +182,7 @@ Pixmap<Color32> Pixmap<Color32>::FromTexture(Texture& texture);
 template <>
 Pixmap<Color> Pixmap<Color>::FromTexture(Texture& texture);
 
-} // namespace Tavo::ToolKit
+}  // namespace Tavo::ToolKit
 
 #include "imageprocessing/pixmap/pixmap.inl"
 #include "imageprocessing/pixmap/pixmap_scans.inl"

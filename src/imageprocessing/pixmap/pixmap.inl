@@ -122,4 +122,4 @@ void Pixmap<T>::Crop(std::predicate<const T&> auto&& predicate) {
     if (const IntRect bounds = CropRect(predicate); bounds != Rect()) *this = Extract(bounds);
 }
 
-} // namespace Tavo::ToolKit
+}  // namespace Tavo::ToolKit

@@ -22,7 +22,8 @@ void Pixmap<T>::Scan(CellCallback<T> auto&& callback, const IntRect& region, con
 
 template <class T>
 template <bool ByColumns>
-bool Pixmap<T>::ScanUntil(auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D* position, T* value) const {
+bool Pixmap<T>::ScanUntil(auto&& callback, const IntRect& region, const T& outside, bool stopValue, Int2D* position,
+                          T* value) const {
     const auto stopsAt = [&](int x, int y) {
         const int index = Contains(x, y) ? ToIndex(x, y) : -1;
         const T& pixel = index < 0 ? outside : pixels.data()[index];
@@ -33,7 +34,8 @@ bool Pixmap<T>::ScanUntil(auto&& callback, const IntRect& region, const T& outsi
     };
     const AxisRun columns = AxisRun::Columns(region);
     const AxisRun rows = AxisRun::Rows(region);
-    const bool stopped = ByColumns ? WalkUntil(columns, rows, stopsAt) : WalkUntil(rows, columns, [&](int y, int x) { return stopsAt(x, y); });
+    const bool stopped = ByColumns ? WalkUntil(columns, rows, stopsAt)
+                                   : WalkUntil(rows, columns, [&](int y, int x) { return stopsAt(x, y); });
     if (stopped) return stopValue;
     if (position) *position = {-1, -1};
     if (value) *value = T();
@@ -43,7 +45,8 @@ bool Pixmap<T>::ScanUntil(auto&& callback, const IntRect& region, const T& outsi
 template <class T>
 bool Pixmap<T>::ScanPerimeter(CellCallback<T> auto&& callback, bool stopValue) const {
     if (width <= 1 || height <= 1) return Scan(callback, stopValue);
-    const IntRect sides[] = {{0, 0, width, 1}, {0, height - 1, width, 1}, {0, 1, 1, height - 2}, {width - 1, 1, 1, height - 2}};
+    const IntRect sides[] = {
+        {0, 0, width, 1}, {0, height - 1, width, 1}, {0, 1, 1, height - 2}, {width - 1, 1, 1, height - 2}};
     for (const IntRect& side : sides) {
         if (Scan(callback, side, T(), stopValue) == stopValue) return stopValue;
     }
@@ -66,7 +69,8 @@ void Pixmap<T>::Apply(CellCallback<T> auto&& callback, const IntRect& region) {
 
 template <class T>
 template <class T2>
-void Pixmap<T>::Apply(CellCallback<T2> auto&& callback, const IntRect& region, const std::type_identity_t<T2>& outside, const Pixmap<T2>& source, Int2D offset) {
+void Pixmap<T>::Apply(CellCallback<T2> auto&& callback, const IntRect& region, const std::type_identity_t<T2>& outside,
+                      const Pixmap<T2>& source, Int2D offset) {
     const auto fromSource = [&](int index, int x, int y, const T&) {
         const Int2D at = Int2D(x, y) - offset;
         return callback(index, x, y, source.Get(at.X, at.Y, outside));
@@ -105,4 +109,4 @@ int Pixmap<T>::FindX(auto&& predicate, const IntRect& region) const {
     return hit.X;
 }
 
-} // namespace Tavo::ToolKit
+}  // namespace Tavo::ToolKit

@@ -34,4 +34,4 @@ constexpr bool WalkUntil(AxisRun outer, AxisRun inner, Visitor&& visit) {
     return false;
 }
 
-} // namespace Tavo::ToolKit
+}  // namespace Tavo::ToolKit

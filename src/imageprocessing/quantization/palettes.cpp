@@ -32,12 +32,17 @@ std::uint8_t ToLevel(std::uint8_t channel, float factor) {
 
 }  // namespace
 
-Color32 Color32Palette::FindRgb(Color32 color) const { return FindNearest(palette, color, BestDistance, Alpha::Ignored); }
+Color32 Color32Palette::FindRgb(Color32 color) const {
+    return FindNearest(palette, color, BestDistance, Alpha::Ignored);
+}
 
-Color32 Color32Palette::FindRgba(Color32 color) const { return FindNearest(palette, color, BestDistance, Alpha::Measured); }
+Color32 Color32Palette::FindRgba(Color32 color) const {
+    return FindNearest(palette, color, BestDistance, Alpha::Measured);
+}
 
 Color32 Color32Palette::Rgba4444(Color32 color) {
-    return {ToLevel(color.r, Color4Factor), ToLevel(color.g, Color4Factor), ToLevel(color.b, Color4Factor), ToLevel(color.a, Color4Factor)};
+    return {ToLevel(color.r, Color4Factor), ToLevel(color.g, Color4Factor), ToLevel(color.b, Color4Factor),
+            ToLevel(color.a, Color4Factor)};
 }
 
 Color32 Color32Palette::Rgb565(Color32 color) {
@@ -49,7 +54,8 @@ Color ColorPalette::FindRgb(Color color) const { return FindNearest(palette, col
 Color ColorPalette::FindRgba(Color color) const { return FindNearest(palette, color, BestDistance, Alpha::Measured); }
 
 Color ColorPalette::Rgba4444(Color color) {
-    return {ToLevel(color.r, Color4Factor), ToLevel(color.g, Color4Factor), ToLevel(color.b, Color4Factor), ToLevel(color.a, Color4Factor)};
+    return {ToLevel(color.r, Color4Factor), ToLevel(color.g, Color4Factor), ToLevel(color.b, Color4Factor),
+            ToLevel(color.a, Color4Factor)};
 }
 
 Color ColorPalette::Rgb565(Color color) {

@@ -16,7 +16,9 @@ void DitherToFormat(Pixmap<T>& pixmap, TextureFormat format) {
 
 }  // namespace
 
-void DitherFloydSteinberg(Pixmap<Color32>& pixmap, TextureFormat format) { DitherToFormat<Color32Palette>(pixmap, format); }
+void DitherFloydSteinberg(Pixmap<Color32>& pixmap, TextureFormat format) {
+    DitherToFormat<Color32Palette>(pixmap, format);
+}
 
 void DitherFloydSteinberg(Pixmap<Color>& pixmap, TextureFormat format) { DitherToFormat<ColorPalette>(pixmap, format); }
 

@@ -12,7 +12,8 @@
 namespace Tavo::ToolKit::PixmapQuantization {
 
 template <class T>
-void DitherFloydSteinberg(Pixmap<T>& pixmap, const AccumulatorOf<T> auto& accumulator, std::invocable<const T&> auto&& converter) {
+void DitherFloydSteinberg(Pixmap<T>& pixmap, const AccumulatorOf<T> auto& accumulator,
+                          std::invocable<const T&> auto&& converter) {
     FloydSteinbergDithering::Process(pixmap, accumulator, converter);
 }
 

@@ -27,7 +27,8 @@ int RasterizationHelper::CalculateEdgeBias(int x0, int y0, int x1, int y1) {
     return (y0 != y1 ? y1 < y0 : x1 < x0) ? 0 : -1;
 }
 
-void RasterizationHelper::Initialize(Vector2 vertex0, Vector2 vertex1, Vector2 vertex2, int orientation, int subpixelBits) {
+void RasterizationHelper::Initialize(Vector2 vertex0, Vector2 vertex1, Vector2 vertex2, int orientation,
+                                     int subpixelBits) {
     subBits = std::clamp(subpixelBits, 0, MostSubpixelBits);
     subStep = 1 << subBits;
     subMask = subStep - 1;

@@ -24,7 +24,8 @@ public:
     /// False when no pixel is left to visit. An empty `rect` does not clip.
     bool CalculateBoundaries(const IntRect& rect);
 
-    /// Calls `callback(x, y, weights)` for the pixels whose centres lie inside, outwards from the leftmost vertex's row.
+    /// Calls `callback(x, y, weights)` for the pixels whose centres lie inside, outwards from the leftmost vertex's
+    /// row.
     void Rasterize(std::invocable<int, int, Vector3> auto&& callback) const {
         if ((size.X | size.Y) < LargestSmallBox) {
             RasterizeBothParts<float>(callback);
@@ -83,7 +84,9 @@ private:
 
     template <class Real>
     Vector3 Weights(const Edges& edges, Real scale) const {
-        const auto weight = [&](int vertex) { return static_cast<float>(static_cast<Real>(edges[vertex].value) * scale); };
+        const auto weight = [&](int vertex) {
+            return static_cast<float>(static_cast<Real>(edges[vertex].value) * scale);
+        };
         return {weight(0), weight(swap12 ? 2 : 1), weight(swap12 ? 1 : 2)};
     }
 

@@ -27,7 +27,8 @@ public:
 
     /// Calls `callback(x, y, weights)` for the pixels inside or, with `extrapolate`, for the whole viewport.
     void ScanBarycentric(std::invocable<int, int, Vector3> auto&& callback, bool extrapolate) const {
-        if (extrapolate) return ScanViewport([&](int x, int y, Vector2 center) { callback(x, y, GetBarycentric(center)); });
+        if (extrapolate)
+            return ScanViewport([&](int x, int y, Vector2 center) { callback(x, y, GetBarycentric(center)); });
         if (IsCulled()) return;
         RasterizationHelper raster;
         raster.Initialize(Vertex0(), Vertex1(), Vertex2(), Orientation(), subpixelBits);

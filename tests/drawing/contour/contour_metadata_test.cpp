@@ -6,9 +6,9 @@ namespace Tavo::ToolKit {
 namespace {
 
 const Bytes Stored = {
-    5, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0x3F,                        // totals and radius
-    2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x40, 1, 0, 0, 0x80,         // a map of 2 by 1
-    1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,               // one point
+    5, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0x3F,                          // totals and radius
+    2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x40, 1,    0, 0, 0x80,        // a map of 2 by 1
+    1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,    3,    0, 0, 0,           // one point
     1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0x80, 0x3E, 0, 0, 0x80, 0x3F,  // one looped path of one point
 };
 
@@ -36,8 +36,12 @@ TEST(ContourMetadata, RefusesDamagedData) {
 }
 
 TEST(PaintPathOrder, YieldsSignedNumbersOfExistingPaths) {
-    const struct { const char* order; std::vector<int> numbers; } cases[] = {
-        {"3,-1,2", {3, -1, 2}}, {"0 26 --2 -+4", {2, -4}}, {"2-3", {-23}}, {"-,1", {1}}, {"99999999999999999999997,1", {1}}, {"", {}},
+    const struct {
+        const char* order;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"3,-1,2", {3, -1, 2}}, {"0 26 --2 -+4", {2, -4}},          {"2-3", {-23}},
+        {"-,1", {1}},           {"99999999999999999999997,1", {1}}, {"", {}},
     };
     for (const auto& [order, numbers] : cases) EXPECT_EQ(ParsePaintPathOrder(order, 25), numbers) << order;
 }
