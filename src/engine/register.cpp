@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/inject/contexts.h"
+#include "engine/render/register.h"
 #include "engine/scene/register.h"
 
 namespace Tavo {
@@ -10,6 +11,7 @@ void RegisterEngine() {
     RegisterAssets();
     RegisterScene();
     RegisterInject();
+    RegisterRender();
 }
 
 }  // namespace Tavo

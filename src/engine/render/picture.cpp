@@ -71,18 +71,32 @@ Picture::Picture(int width, int height, Color32 fill) : width(width), height(hei
 Color32 Picture::At(int x, int y) const { return pixels[IndexOf(*this, x, y)]; }
 Color32& Picture::At(int x, int y) { return pixels[IndexOf(*this, x, y)]; }
 
-Picture DecodePng(std::span<const std::uint8_t> file) {
-    const int length = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
-    int width = 0, height = 0;
-    const bool isPng = file.size() > sizeof PngSignature && std::ranges::equal(file.first(4), PngSignature);
-    if (!isPng || !stbi_info_from_memory(file.data(), length, &width, &height, nullptr)) {
-        throw std::runtime_error("Not a PNG picture");
+void Picture::Paste(const Picture& source, int x, int y) {
+    if (x >= width || y >= height) return;
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.width, width);
+    if (left >= right) return;
+    for (int row = std::max(y, 0); row < std::min(y + source.height, height); ++row) {
+        std::copy_n(Row(source, row - y) + (left - x), right - left, &At(left, row));
     }
-    if (std::max(width, height) > LargestPictureSide) throw std::runtime_error("The PNG picture is too large");
+}
 
+PixelBox MeasurePng(ByteSpan file) {
+    PixelBox size;
+    const bool isPng = file.size() > 4 && file.size() <= INT_MAX && std::ranges::equal(file.first(4), PngSignature);
+    if (!isPng || !stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height, nullptr)) {
+        throw FormatError("Not a PNG picture");
+    }
+    if (std::max(size.width, size.height) > LargestPictureSide) throw FormatError("The PNG picture is too large");
+    return size;
+}
+
+Picture DecodePng(ByteSpan file) {
+    auto [left, bottom, width, height] = MeasurePng(file);
+    const int length = static_cast<int>(file.size());
     const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
         stbi_load_from_memory(file.data(), length, &width, &height, nullptr, Channels), stbi_image_free);
-    if (!rows) throw std::runtime_error("The PNG picture is damaged");
+    if (!rows) throw FormatError("The PNG picture is damaged");
 
     Picture picture(width, height);
     const std::size_t rowSize = static_cast<std::size_t>(width) * Channels;
@@ -90,14 +104,14 @@ Picture DecodePng(std::span<const std::uint8_t> file) {
     return picture;
 }
 
-std::vector<std::uint8_t> EncodePng(const Picture& picture) {
+Bytes EncodePng(const Picture& picture) {
     if (picture.pixels.empty()) throw std::invalid_argument("An empty picture cannot be encoded");
     Picture topFirst = picture;
     FlipRows(topFirst);
 
-    std::vector<std::uint8_t> file;
+    Bytes file;
     const auto append = [](void* output, void* data, int size) {
-        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(output);
+        auto& bytes = *static_cast<Bytes*>(output);
         bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
     };
     if (!stbi_write_png_to_func(append, &file, picture.width, picture.height, Channels, topFirst.pixels.data(), 0)) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <vector>
 
+#include "engine/core/bytes.h"
 #include "engine/math/color.h"
+#include "engine/render/gpu/state.h"
 
 namespace Tavo {
 
@@ -21,14 +21,19 @@ struct Picture {
     /// Throws std::out_of_range outside the picture.
     Color32 At(int x, int y) const;
     Color32& At(int x, int y);
+
+    /// Copies `source` with its bottom left pixel at (x, y), as far as it fits.
+    void Paste(const Picture& source, int x, int y);
 };
 
 /// No picture is wider or higher.
 inline constexpr int LargestPictureSide = 16384;
 
-/// Throws std::runtime_error for anything but an intact PNG file.
-Picture DecodePng(std::span<const std::uint8_t> file);
-std::vector<std::uint8_t> EncodePng(const Picture& picture);
+/// Throws FormatError for anything but an intact PNG file.
+Picture DecodePng(ByteSpan file);
+/// Reads only the width and height.
+PixelBox MeasurePng(ByteSpan file);
+Bytes EncodePng(const Picture& picture);
 
 /// The next mip level. With `weighByAlpha` a pixel counts for as much as it covers, as colours must; otherwise the four
 /// channels are independent numbers.

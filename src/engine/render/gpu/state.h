@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_info.h"
+
 namespace Tavo {
 
 /// What a colour is multiplied by before source and destination are added.
@@ -31,9 +33,11 @@ enum class Culling { Off, Back, Front };
 
 /// How a texture is read between its texels. Bilinear reads the nearest mip level, Trilinear mixes two.
 enum class FilterMode { Point, Bilinear, Trilinear };
+TAVO_ENUM(FilterMode, Point, Bilinear, Trilinear)
 
 /// What a texture shows outside 0..1.
 enum class WrapMode { Repeat, Clamp, Mirror };
+TAVO_ENUM(WrapMode, Repeat, Clamp, Mirror)
 
 /// A rectangle of whole pixels, from the bottom left.
 struct PixelBox {

@@ -80,6 +80,16 @@ void Surface::Read(const PixelBox& box, std::span<Color32> pixels) {
     glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+void Surface::CopyTo(const PixelBox& box, Surface& other) {
+    Resolve();
+    const Unclipped unclipped;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.frame);
+    glBlitFramebuffer(box.x, box.y, box.x + box.width, box.y + box.height, 0, 0, other.width, other.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    RestoreBinding();
+}
+
 void Surface::ShowInWindow(const PixelBox& box, bool fillsWindow) {
     Resolve();
     const Unclipped unclipped;

@@ -22,6 +22,9 @@ public:
     /// Copies a box that lies inside the surface, bottom row first.
     void Read(const PixelBox& box, std::span<Color32> pixels);
 
+    /// Scales a box over all of another surface, which has one sample.
+    void CopyTo(const PixelBox& box, Surface& other);
+
     /// Scales the picture into a box of the window's buffer, and blackens the rest.
     void ShowInWindow(const PixelBox& box, bool fillsWindow);
 

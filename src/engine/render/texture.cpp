@@ -1,0 +1,237 @@
+#include "engine/render/texture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <mutex>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/thread_pool.h"
+#include "engine/render/gpu/texels.h"
+#include "engine/render/immediate.h"
+
+namespace Tavo {
+namespace {
+
+int LevelCount(int width, int height, bool mipmaps) {
+    return mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
+}
+
+/// What the context is given for a picture, largest first.
+std::vector<Picture> MakeLevels(Picture picture, const TextureSettings& settings) {
+    const int count = LevelCount(picture.width, picture.height, settings.mipmaps);
+    std::vector<Picture> levels;
+    levels.push_back(std::move(picture));
+    while (std::ssize(levels) < count) levels.push_back(HalfSized(levels.back(), settings.color));
+    if (settings.color) std::ranges::for_each(levels, BleedEdgeColors);
+    return levels;
+}
+
+int Wrapped(int index, int size, WrapMode mode) {
+    if (mode == WrapMode::Clamp) return std::clamp(index, 0, size - 1);
+    const int period = mode == WrapMode::Mirror ? size * 2 : size;
+    const int phase = (index % period + period) % period;
+    return phase < size ? phase : period - 1 - phase;
+}
+
+Color32 FromRgba4444(std::uint8_t low, std::uint8_t high) {
+    const auto widen = [](int nibble) { return static_cast<std::uint8_t>((nibble & 15) * 17); };
+    return {widen(high >> 4), widen(high), widen(low >> 4), widen(low)};
+}
+
+Ref<Texture2D> SharedPixel(Ref<Texture2D>& kept, Color color) {
+    if (!kept) {
+        kept = New<Texture2D>(Picture(1, 1, ToColor32(color)));
+        kept->hideFlags = HideFlags::HideAndDontSave;
+    }
+    return kept;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) { SetSize(width, height); }
+
+void Texture::SetSize(int newWidth, int newHeight) {
+    if (std::min(newWidth, newHeight) < 1 || std::max(newWidth, newHeight) > LargestPictureSide) {
+        throw std::invalid_argument(fmt::format("A texture cannot be {} x {}", newWidth, newHeight));
+    }
+    width = newWidth;
+    height = newHeight;
+}
+
+/// A PNG file on its way to pixels. A worker does the job, or the main thread when it needs the result first.
+struct Texture2D::Decoding {
+    void Run() {
+        std::call_once(done, [this] {
+            try {
+                Picture decoded = DecodePng(file);
+                if (settings.readable) original = decoded;
+                levels = MakeLevels(std::move(decoded), settings);
+            } catch (const FormatError& error) {
+                complaint = error.what();
+            }
+            file = Bytes();
+        });
+    }
+
+    Bytes file;
+    TextureSettings settings;
+    std::once_flag done;
+    Picture original;
+    std::vector<Picture> levels;
+    std::string complaint;
+};
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
+    : Texture2D(Picture(width, height), mipmaps) {
+    this->format = format;
+}
+
+Texture2D::Texture2D(Picture picture, bool mipmaps)
+    : Texture(picture.width, picture.height),
+      settings{.readable = true, .mipmaps = mipmaps, .color = false},
+      picture(std::move(picture)) {}
+
+Texture2D::Texture2D(Bytes pngFile, const TextureSettings& settings)
+    : Texture(1, 1), settings(settings), decoding(std::make_shared<Decoding>()) {
+    const PixelBox size = MeasurePng(pngFile);
+    SetSize(size.width, size.height);
+    decoding->file = std::move(pngFile);
+    decoding->settings = settings;
+    if (!Gpu::IsAvailable()) return;
+    ThreadPool::Queue([job = std::weak_ptr(decoding)] {
+        if (const auto wanted = job.lock()) wanted->Run();
+    });
+}
+
+Texture2D::~Texture2D() = default;
+
+Ref<Texture2D> Texture2D::White() {
+    static Ref<Texture2D> kept;
+    return SharedPixel(kept, Colors::White);
+}
+
+Ref<Texture2D> Texture2D::Black() {
+    static Ref<Texture2D> kept;
+    return SharedPixel(kept, Colors::Black);
+}
+
+Ref<Texture2D> Texture2D::Clear() {
+    static Ref<Texture2D> kept;
+    return SharedPixel(kept, Colors::Clear);
+}
+
+const Picture& Texture2D::GetPicture() {
+    if (!IsReadable()) throw std::logic_error(fmt::format("The texture '{}' is not readable", Name()));
+    FinishDecoding();
+    return picture;
+}
+
+Picture& Texture2D::EditPicture() {
+    GetPicture();
+    decoding.reset();
+    return picture;
+}
+
+void Texture2D::FinishDecoding() {
+    if (!decoding) return;
+    decoding->Run();
+    if (!decoding->complaint.empty()) {
+        EngineLog::Error(fmt::format("Texture '{}': {}", Name(), decoding->complaint));
+        picture = Picture(Width(), Height());
+        decoding.reset();
+    } else if (picture.pixels.empty()) {
+        picture = std::move(decoding->original);
+    }
+}
+
+Color Texture2D::GetPixel(int x, int y) {
+    return ToColor(GetPicture().At(Wrapped(x, Width(), Wrap()), Wrapped(y, Height(), Wrap())));
+}
+
+Color Texture2D::GetPixelBilinear(Vector2 uv) {
+    const Vector2 position = uv * Size() - 0.5f;
+    const Vector2 share = glm::fract(position);
+    const int x = FloorToInt(position.x);
+    const int y = FloorToInt(position.y);
+    const auto row = [&](int rowY) { return Lerp(GetPixel(x, rowY), GetPixel(WrappingAdd(x, 1), rowY), share.x); };
+    return Lerp(row(y), row(WrappingAdd(y, 1)), share.y);
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    EditPicture().At(Wrapped(x, Width(), Wrap()), Wrapped(y, Height(), Wrap())) = ToColor32(color);
+}
+
+void Texture2D::SetPixels(std::span<const Color32> pixels) {
+    const std::span<Color32> target = EditPixels();
+    if (pixels.size() != target.size()) {
+        throw std::invalid_argument(fmt::format("{} pixels do not fit {} x {}", pixels.size(), Width(), Height()));
+    }
+    std::ranges::copy(pixels, target.begin());
+}
+
+void Texture2D::SetPixels(std::span<const Color> pixels) {
+    std::vector<Color32> converted(pixels.size());
+    std::ranges::transform(pixels, converted.begin(), ToColor32);
+    SetPixels(converted);
+}
+
+void Texture2D::LoadRawData(ByteSpan bytes) {
+    if (format != TextureFormat::RGBA32 && format != TextureFormat::RGBA4444) {
+        throw std::logic_error(fmt::format("Raw {} pixels cannot be loaded", Formats::Name(format)));
+    }
+    const std::span<Color32> target = EditPixels();
+    const std::size_t pixelSize = format == TextureFormat::RGBA32 ? 4 : 2;
+    if (bytes.size() < target.size() * pixelSize) throw FormatError("Too few bytes for the texture");
+
+    if (format == TextureFormat::RGBA32) {
+        std::memcpy(target.data(), bytes.data(), target.size_bytes());
+    } else {
+        for (std::size_t i = 0; i < target.size(); ++i) target[i] = FromRgba4444(bytes[i * 2], bytes[i * 2 + 1]);
+    }
+}
+
+bool Texture2D::LoadPng(ByteSpan file) {
+    try {
+        EditPicture() = DecodePng(file);
+    } catch (const FormatError&) {
+        return false;
+    }
+    SetSize(picture.width, picture.height);
+    settings.color = true;
+    texels.reset();
+    return true;
+}
+
+void Texture2D::ReadPixels(const PixelBox& source, int x, int y) {
+    EditPicture().Paste(Immediate::ReadPixels(source), x, y);
+}
+
+void Texture2D::Apply(bool keepReadable) {
+    EditPicture();
+    changed = true;
+    settings.readable = keepReadable;
+}
+
+Gpu::Texels& Texture2D::Prepare() {
+    if (!texels || !texels->IsValid()) {
+        texels = std::make_unique<Gpu::Texels>(Width(), Height(), LevelCount(Width(), Height(), settings.mipmaps));
+        changed = true;
+    }
+    if (!std::exchange(changed, false)) return *texels;
+
+    FinishDecoding();
+    if (!decoding && picture.pixels.empty()) picture = Picture(Width(), Height());  // Lost with an earlier context.
+    if (decoding || settings.mipmaps || settings.color) {
+        const std::vector<Picture> levels = decoding ? std::move(decoding->levels) : MakeLevels(picture, settings);
+        for (int level = 0; const Picture& image : levels) texels->Upload(level++, image.pixels);
+    } else {
+        texels->Upload(0, picture.pixels);
+    }
+    decoding.reset();
+    if (!IsReadable()) picture = Picture();
+    return *texels;
+}
+
+}  // namespace Tavo
