@@ -10,6 +10,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/inject/contexts.h"
+#include "engine/render/camera.h"
+#include "engine/render/immediate.h"
+#include "engine/render/presenter.h"
 #include "engine/scene/component_steps.h"
 
 namespace Tavo {
@@ -34,9 +37,22 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
     Application::Begin(options.application);
     Time::Reset();
     Resources::Library().Mount(std::make_unique<FolderStore>(options.application.contentFolder));
+    OpenDisplay();
 }
 
 Host::~Host() { Quit(); }
+
+void Host::OpenDisplay() {
+    const Resolution size{options.width, options.height};
+    if (options.display == Display::None) {
+        Screen::Configure({.size = size});
+    } else {
+        const bool offscreen = options.display == Display::Offscreen;
+        presenter = std::make_unique<Presenter>(
+            WindowOptions{options.application.productName, size, options.fullscreen, offscreen});
+    }
+    Immediate::SetView(View::Of({}));
+}
 
 void Host::Start(SceneList scenes) {
     const std::string projectContext = scenes.projectContext;
@@ -92,10 +108,11 @@ void Host::StepLogic() {
 
 void Host::StepAnimation() {}
 
-void Host::Draw() {}
+void Host::Draw() { Camera::RenderAll(); }
 
 void Host::FinishFrame() {
     Routines::Resume(RoutinePhase::EndOfFrame);
+    if (presenter) presenter->Present();
     Lifetime::DestroyPending();
     Scenes::CarryOutLoads();
     Lifetime::FreeBuried();
@@ -118,6 +135,7 @@ void Host::Quit() {
     Lifetime::Reset();
     Resources::ShutDown();
     Lifetime::FreeBuried();
+    presenter.reset();
 }
 
 }  // namespace Tavo

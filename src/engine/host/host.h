@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 
 namespace Tavo {
+
+class Presenter;
 
 /// Where the picture goes.
 enum class Display { None, Offscreen, Window };
@@ -39,6 +42,7 @@ public:
     void Quit();
 
 private:
+    void OpenDisplay();
     void ReadInput();
     void StepLogic();
     void StepAnimation();
@@ -46,6 +50,8 @@ private:
     void FinishFrame();
 
     HostOptions options;
+    /// Null without a display.
+    std::unique_ptr<Presenter> presenter;
     bool hasQuit = false;
 };
 

@@ -43,7 +43,9 @@ Vector2 Camera::TargetSize() const { return target ? target->Size() : Screen::Si
 
 PixelBox Camera::ViewportBox() const {
     const Vector2 whole = TargetSize();
-    const auto edge = [](float fraction, float side) { return fraction > 0 ? RoundToInt(std::min(fraction, 1.0f) * side) : 0; };
+    const auto edge = [](float fraction, float side) {
+        return fraction > 0 ? RoundToInt(std::min(fraction, 1.0f) * side) : 0;
+    };
     const int x = edge(viewport.XMin(), whole.x);
     const int y = edge(viewport.YMin(), whole.y);
     return {x, y, std::max(edge(viewport.XMax(), whole.x) - x, 0), std::max(edge(viewport.YMax(), whole.y) - y, 0)};
@@ -91,7 +93,8 @@ Vector3 Camera::WorldToViewport(Vector3 point) const {
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {
     const Matrix4 projection = Projection();
-    const Vector2 seen = (Vector2(point) * 2.0f - 1.0f - Vector2(projection[3])) / Vector2(projection[0].x, projection[1].y);
+    const Vector2 seen =
+        (Vector2(point) * 2.0f - 1.0f - Vector2(projection[3])) / Vector2(projection[0].x, projection[1].y);
     return MultiplyPoint(Inverse(WorldToCamera()), {seen, point.z});
 }
 

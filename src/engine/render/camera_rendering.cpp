@@ -46,7 +46,8 @@ void Tell(std::span<const Ref<ICameraListener>> listeners, void (ICameraListener
 }
 
 /// An effect that fails is skipped, so that the picture still arrives.
-void RunEffect(const Ref<IPictureEffect>& effect, const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
+void RunEffect(const Ref<IPictureEffect>& effect, const Ref<RenderTexture>& source,
+               const Ref<RenderTexture>& destination) {
     const ScopedView view(View::Of(destination));
     if (!effect || !Guarded([&] { effect->ProcessPicture(source, destination); })) Immediate::Blit(source, destination);
 }
@@ -55,9 +56,7 @@ void RunEffect(const Ref<IPictureEffect>& effect, const Ref<RenderTexture>& sour
 
 Ref<Camera> Camera::Current() { return RenderingCamera(); }
 
-View Camera::PlainView() const {
-    return {target.Get(), ViewportBox(), Projection() * WorldToCamera()};
-}
+View Camera::PlainView() const { return {target.Get(), ViewportBox(), Projection() * WorldToCamera()}; }
 
 void Camera::Render() {
     if (rendering) throw std::logic_error("A camera cannot render while it is rendering");

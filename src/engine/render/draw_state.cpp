@@ -32,7 +32,6 @@ Shader* ChooseShader(const Material& material, const View& view) {
 }
 
 PixelBox ToClipBox(const Rect& clip) {
-
     const auto snap = [](float edge) { return RoundToInt(edge > 0 ? std::min<float>(edge, LargestPictureSide) : 0); };
     const int x = snap(clip.XMin());
     const int y = snap(clip.YMin());
@@ -105,7 +104,8 @@ Texture& DrawState::TextureOf(PropertyId id) const {
 Gpu::Surface& SurfaceOf(const Ref<RenderTexture>& target) {
     if (target) return target->PrepareSurface();
     ScreenPicture& screen = TheScreen();
-    if (!screen.surface) screen.surface = std::make_unique<Gpu::Surface>(Screen::Width(), Screen::Height(), screen.samples);
+    if (!screen.surface)
+        screen.surface = std::make_unique<Gpu::Surface>(Screen::Width(), Screen::Height(), screen.samples);
     return *screen.surface;
 }
 

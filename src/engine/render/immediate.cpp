@@ -18,7 +18,8 @@ View& TheView() {
 }
 
 PixelBox BoxOf(const Ref<RenderTexture>& target) {
-    return target ? PixelBox{0, 0, target->Width(), target->Height()} : PixelBox{0, 0, Screen::Width(), Screen::Height()};
+    return target ? PixelBox{0, 0, target->Width(), target->Height()}
+                  : PixelBox{0, 0, Screen::Width(), Screen::Height()};
 }
 
 /// Calls `queue` once for each pass, with the context set up for it.

@@ -43,8 +43,9 @@ void BoneWeight::Describe(Type<BoneWeight>& type) {
 
 void Mesh::Describe(Type<Mesh>& type) {
     const auto uvSet = [&](std::string_view name, int set) {
-        type.Property(name, [set](Mesh& mesh) { return mesh.Uvs(set); },
-                      [set](Mesh& mesh, std::vector<Vector2> uvs) { mesh.SetUvs(set, std::move(uvs)); });
+        type.Property(
+            name, [set](Mesh& mesh) { return mesh.Uvs(set); },
+            [set](Mesh& mesh, std::vector<Vector2> uvs) { mesh.SetUvs(set, std::move(uvs)); });
     };
     type.Property("vertices", &Mesh::Vertices, &Mesh::SetVertices);
     uvSet("uv", 0);
@@ -52,8 +53,9 @@ void Mesh::Describe(Type<Mesh>& type) {
     type.Property("colors", &Mesh::Colors32, &Mesh::SetColors32)
         .Property("boneWeights", &Mesh::BoneWeights, &Mesh::SetBoneWeights)
         .Property("bindPoses", &Mesh::BindPoses, &Mesh::SetBindPoses)
-        .Property("triangles", [](Mesh& mesh) { return mesh.Triangles(); },
-                  [](Mesh& mesh, std::vector<int> indices) { mesh.data.subMeshes = {{std::move(indices)}}; })
+        .Property(
+            "triangles", [](Mesh& mesh) { return mesh.Triangles(); },
+            [](Mesh& mesh, std::vector<int> indices) { mesh.data.subMeshes = {{std::move(indices)}}; })
         .AfterRead([](Mesh& mesh) {
             try {
                 CheckFaces(mesh.Triangles(), MeshTopology::Triangles, mesh.VertexCount());
@@ -80,7 +82,8 @@ Ref<Mesh> Mesh::Sphere() {
         for (int sector = 0; sector <= SphereSectors; ++sector) {
             const Vector2 uv = uvs.emplace_back(Vector2(sector, ring) / Vector2(SphereSectors, SphereRings));
             const float radius = std::sin(uv.y * Pi) / 2;
-            vertices.emplace_back(radius * std::cos(uv.x * 2 * Pi), -std::cos(uv.y * Pi) / 2, radius * std::sin(uv.x * 2 * Pi));
+            vertices.emplace_back(radius * std::cos(uv.x * 2 * Pi), -std::cos(uv.y * Pi) / 2,
+                                  radius * std::sin(uv.x * 2 * Pi));
             if (ring == SphereRings || sector == SphereSectors) continue;
             const int here = ring * (SphereSectors + 1) + sector;
             quads.insert(quads.end(), {here, here + SphereSectors + 1, here + SphereSectors + 2, here + 1});

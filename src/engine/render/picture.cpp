@@ -84,7 +84,8 @@ void Picture::Paste(const Picture& source, int x, int y) {
 PixelBox MeasurePng(ByteSpan file) {
     PixelBox size;
     const bool isPng = file.size() > 4 && file.size() <= INT_MAX && std::ranges::equal(file.first(4), PngSignature);
-    if (!isPng || !stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height, nullptr)) {
+    if (!isPng ||
+        !stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height, nullptr)) {
         throw FormatError("Not a PNG picture");
     }
     if (std::max(size.width, size.height) > LargestPictureSide) throw FormatError("The PNG picture is too large");

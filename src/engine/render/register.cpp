@@ -45,7 +45,8 @@ PictureSettings ReadSettings(const AssetSource& source) {
 
 Ref<Asset> LoadTexture(const AssetSource& source) {
     const PictureSettings settings = ReadSettings(source);
-    const auto texture = New<Texture2D>(source.ReadBytes(), TextureSettings{settings.readable, settings.mipmaps, settings.color});
+    const auto texture =
+        New<Texture2D>(source.ReadBytes(), TextureSettings{settings.readable, settings.mipmaps, settings.color});
     texture->SetFilter(settings.filter);
     texture->SetWrap(settings.wrap);
     return texture;

@@ -23,7 +23,8 @@ public:
     static void SetActive(const Ref<RenderTexture>& target);
 
     /// Lends a texture of unknown content from a pool. It is flagged HideAndDontSave.
-    static Ref<RenderTexture> GetTemporary(int width, int height, RenderTextureFormat format = RenderTextureFormat::Default);
+    static Ref<RenderTexture> GetTemporary(int width, int height,
+                                           RenderTextureFormat format = RenderTextureFormat::Default);
     static void ReleaseTemporary(const Ref<RenderTexture>& texture);
     /// Drops the pooled textures that nobody has borrowed in more than so many calls of this.
     static void AgeTemporaries(int idleLimit);

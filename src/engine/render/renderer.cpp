@@ -43,7 +43,8 @@ void Renderer::MakeOwn(std::size_t index) {
 std::optional<Placement> Renderer::Place(const Camera& camera) {
     if (!camera.SeesLayer(sceneObject().Layer())) return std::nullopt;
     const Material* first = Style().material;
-    return Placement{WorldBounds(), first ? first->RenderQueue() : RenderQueues::Transparent, sortingOrder, InstanceId()};
+    return Placement{WorldBounds(), first ? first->RenderQueue() : RenderQueues::Transparent, sortingOrder,
+                     InstanceId()};
 }
 
 DrawStyle Renderer::Style(int materialIndex) const {

@@ -124,7 +124,8 @@ const Shader::Compiled& Shader::Compile(int pass, const Keywords& keywords, Main
     const std::string_view sampler = HasProperty(PropertyId::MainTexture()) ? MainSampler : "";
     try {
         result.program = std::make_unique<Gpu::Program>(
-            fmt::format("{}{}{}", preamble, VertexInterface, stages.vertex.empty() ? StandardVertexStage : stages.vertex),
+            fmt::format("{}{}{}", preamble, VertexInterface,
+                        stages.vertex.empty() ? StandardVertexStage : stages.vertex),
             fmt::format("{}{}{}{}{}", preamble, FragmentInterface, sampler, source->common, stages.fragment));
         for (const Gpu::Program::Uniform& uniform : result.program->Uniforms()) result.ids.emplace_back(uniform.name);
     } catch (const std::runtime_error& error) {

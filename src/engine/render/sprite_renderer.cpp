@@ -25,7 +25,8 @@ void DrawSliced(const DrawStyle& style, const Sprite& sprite, const Rect& rect, 
     auto* next = vertices.data();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            for (const auto& [x, y] : {std::pair(column, row), {column, row + 1}, {column + 1, row + 1}, {column + 1, row}}) {
+            for (const auto& [x, y] :
+                 {std::pair(column, row), {column, row + 1}, {column + 1, row + 1}, {column + 1, row}}) {
                 *next++ = {{places[x].x, places[y].y, 0}, color, {uvs[x].x, uvs[y].y}};
             }
         }
