@@ -53,7 +53,7 @@ void CollectVisible(const Camera& camera, std::vector<Entry>& entries) {
     const Vector3 forward = camera.Forward();
     TheStage().drawables.ForEach([&](Drawable& drawable) {
         Guarded([&] {
-            const std::optional<Placement> place = drawable.Place(camera);
+            const std::optional<DrawOrder> place = drawable.Place(camera);
             if (!place || !TouchesClipCube(place->bounds, worldToClip)) return;
             const float nearness = -Dot(place->bounds.center, forward);
             entries.push_back({place->queue, place->sortingOrder, nearness, place->sequence, &drawable});

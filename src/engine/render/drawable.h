@@ -12,7 +12,7 @@ class Camera;
 
 /// Where something comes in a camera's picture: by queue, then by sorting order, then from far to near. Of equals the
 /// one with the lower `sequence` is drawn first.
-struct Placement {
+struct DrawOrder {
     /// In the world. Its centre gives the distance, and what lies outside the camera's view is left out.
     Bounds bounds;
     int queue = RenderQueues::Transparent;
@@ -29,7 +29,7 @@ public:
     virtual ~Drawable() { SetDrawn(false); }
 
     /// Nothing when the camera is not to draw this; see also Camera::SeesLayer.
-    virtual std::optional<Placement> Place(const Camera& camera) = 0;
+    virtual std::optional<DrawOrder> Place(const Camera& camera) = 0;
 
     /// Hands world-space geometry to Immediate. It follows Place for the same camera.
     virtual void Draw(const Camera& camera) = 0;

@@ -40,10 +40,10 @@ void Renderer::MakeOwn(std::size_t index) {
     ownMaterials[index] = material = (material ? material : Material::Default())->Copy();
 }
 
-std::optional<Placement> Renderer::Place(const Camera& camera) {
+std::optional<DrawOrder> Renderer::Place(const Camera& camera) {
     if (!camera.SeesLayer(sceneObject().Layer())) return std::nullopt;
     const Material* first = Style().material;
-    return Placement{WorldBounds(), first ? first->RenderQueue() : RenderQueues::Transparent, sortingOrder,
+    return DrawOrder{WorldBounds(), first ? first->RenderQueue() : RenderQueues::Transparent, sortingOrder,
                      InstanceId()};
 }
 

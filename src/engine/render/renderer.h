@@ -42,7 +42,7 @@ public:
     /// The upright box round what is drawn.
     virtual Bounds WorldBounds() const = 0;
 
-    std::optional<Placement> Place(const Camera& camera) override;
+    std::optional<DrawOrder> Place(const Camera& camera) override;
 
 protected:
     void WhenEnabled() override { SetDrawn(true); }
