@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "engine/core/engine_log.h"
-#include "engine/core/thread_pool.h"
 #include "engine/render/gpu/texels.h"
 #include "engine/render/immediate.h"
 
@@ -99,10 +98,6 @@ Texture2D::Texture2D(Bytes pngFile, const TextureSettings& settings)
     SetSize(size.width, size.height);
     decoding->file = std::move(pngFile);
     decoding->settings = settings;
-    if (!Gpu::IsAvailable()) return;
-    ThreadPool::Queue([job = std::weak_ptr(decoding)] {
-        if (const auto wanted = job.lock()) wanted->Run();
-    });
 }
 
 Texture2D::~Texture2D() = default;
