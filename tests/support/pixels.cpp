@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/immediate.h"
 #include "engine/render/presenter.h"
