@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo {
+
+void RegisterAnimation();
+
+}  // namespace Tavo
