@@ -1,7 +1,9 @@
 #include "engine/register.h"
 
+#include "engine/animation/register.h"
 #include "engine/assets/asset_library.h"
 #include "engine/inject/contexts.h"
+#include "engine/particles/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
 
@@ -12,6 +14,8 @@ void RegisterEngine() {
     RegisterScene();
     RegisterInject();
     RegisterRender();
+    RegisterAnimation();
+    RegisterParticles();
 }
 
 }  // namespace Tavo

@@ -10,7 +10,8 @@
 
 namespace Tavo {
 
-/// What happens when playback runs off an end of a clip. `Default` leaves it to the next level, and in the end is `Once`.
+/// What happens when playback runs off an end of a clip. `Default` leaves it to the next level, and in the end is
+/// `Once`.
 enum class ClipWrap { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 TAVO_ENUM(ClipWrap, Default, Once, Loop, PingPong, ClampForever)
 

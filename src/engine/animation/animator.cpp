@@ -91,7 +91,8 @@ const AnimatorTransition* Animator::DueTransition() const {
         for (const AnimatorTransition& transition : *transitions) {
             const bool needsTrigger = !transition.trigger.empty();
             if (needsTrigger && !triggers.contains(transition.trigger)) continue;
-            if (current.normalizedTime >= transition.exitTime.value_or(needsTrigger ? -Infinity : 1)) return &transition;
+            if (current.normalizedTime >= transition.exitTime.value_or(needsTrigger ? -Infinity : 1))
+                return &transition;
         }
     }
     return nullptr;
@@ -107,7 +108,9 @@ void Animator::Begin(const AnimatorTransition& transition) {
 PlayedSpan Animator::Move(Cursor& cursor, float seconds) const {
     const AnimatorState& state = StateOf(cursor);
     const float length = state.Length();
-    const auto clipTime = [&] { return length * (state.speed < 0 ? 1 - cursor.normalizedTime : cursor.normalizedTime); };
+    const auto clipTime = [&] {
+        return length * (state.speed < 0 ? 1 - cursor.normalizedTime : cursor.normalizedTime);
+    };
     const float step = TimeStep(seconds, speed * std::abs(state.speed));
 
     PlayedSpan span{.from = clipTime(), .wrap = state.loop ? ClipWrap::Loop : ClipWrap::ClampForever};

@@ -68,7 +68,8 @@ void ClipPlayer::AddClip(const Ref<AnimationClip>& added, std::string name) {
 }
 
 Ref<ClipState> ClipPlayer::State(std::string_view name) const {
-    const auto found = std::ranges::find(states, name, [](const auto& state) -> std::string_view { return state->name; });
+    const auto found =
+        std::ranges::find(states, name, [](const auto& state) -> std::string_view { return state->name; });
     return found == states.end() ? nullptr : *found;
 }
 

@@ -6,7 +6,18 @@ namespace Tavo {
 
 /// The pace of a change from one value to another. "In" starts slowly, "Out" ends slowly; `Step` jumps at the end.
 enum class Ease {
-    Linear, Step, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InBack, OutBack, OutBounce, OutElastic
+    Linear,
+    Step,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic
 };
 TAVO_ENUM(Ease, Linear, Step, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InBack, OutBack, OutBounce,
           OutElastic)

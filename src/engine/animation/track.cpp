@@ -47,7 +47,8 @@ namespace {
 void Check(const Track& track) {
     if (track.field.empty()) throw FormatError("a track needs a field");
     if (track.keys.empty()) throw FormatError("a track needs keys");
-    if (!std::ranges::is_sorted(track.keys, {}, &TrackKey::time)) throw FormatError("the keys are not in order of time");
+    if (!std::ranges::is_sorted(track.keys, {}, &TrackKey::time))
+        throw FormatError("the keys are not in order of time");
     const auto differ = [](const TrackKey& a, const TrackKey& b) { return a.width != b.width; };
     if (std::ranges::adjacent_find(track.keys, differ) != track.keys.end()) {
         throw FormatError("the keys do not all have the same number of values");

@@ -70,7 +70,8 @@ Tween Tweens::Scale(Transform& transform, Vector3 scale, float seconds) {
 Tween Tweens::Rotate(Transform& transform, Vector3 degrees, float seconds) {
     const auto nearestStart = [degrees](const Transform& turning) {
         const Vector3 now = turning.EulerAngles();
-        return degrees - Vector3(DeltaAngle(now.x, degrees.x), DeltaAngle(now.y, degrees.y), DeltaAngle(now.z, degrees.z));
+        return degrees -
+               Vector3(DeltaAngle(now.x, degrees.x), DeltaAngle(now.y, degrees.y), DeltaAngle(now.z, degrees.z));
     };
     return To(transform, nearestStart, &Transform::SetEulerAngles, degrees, seconds);
 }

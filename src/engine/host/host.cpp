@@ -6,10 +6,13 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/animation/animated.h"
+#include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/inject/contexts.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/immediate.h"
 #include "engine/render/presenter.h"
@@ -106,7 +109,11 @@ void Host::StepLogic() {
     Routines::Resume(RoutinePhase::Frame);
 }
 
-void Host::StepAnimation() {}
+void Host::StepAnimation() {
+    Tweens::Advance(Time::Delta());
+    Animated::AdvanceAll(Time::Delta());
+    ParticleSystem::AdvanceAll(Time::Delta());
+}
 
 void Host::Draw() { Camera::RenderAll(); }
 
@@ -128,6 +135,7 @@ void Host::Quit() {
     Scene::Persistent().Clear();
     Contexts::EndProject();
     Routines::StopAll();
+    Tweens::KillAll();
     for (Scene* scene : {&Scene::Running(), &Scene::Persistent(), &Scene::Staging()}) scene->Clear();
     Scenes::Use({});
 
