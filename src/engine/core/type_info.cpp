@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/bytes.h"
+#include "engine/core/type_list.h"
 #include "engine/core/type_name.h"
 
 namespace Tavo {
@@ -194,6 +195,14 @@ TypeInfo& Types::Entry(const std::type_info& type) {
     TypeInfo*& entry = registry.byCppType[type];
     if (!entry) entry = &registry.types.emplace_back(type);
     return *entry;
+}
+
+std::vector<const TypeInfo*> Types::All() {
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    std::vector<const TypeInfo*> all;
+    for (const TypeInfo& type : registry.types) all.push_back(&type);
+    return all;
 }
 
 const TypeInfo* Types::Find(std::string_view name) {
