@@ -63,8 +63,9 @@ template <class Map>
 ValueOf<Map> GetWithDefaultKey(const Map& dictionary, const KeyOf<Map>& key, const KeyOf<Map>& defaultKey) {
     if (const ValueOf<Map>* value = Detail::Find(dictionary, key)) return *value;
     if (const ValueOf<Map>* value = Detail::Find(dictionary, defaultKey)) return *value;
-    EngineLog::Error(StringExtensions::WithTime(fmt::format("Unexpected error: instance {} doesn't contain default key: {}",
-                                                           ShortTypeName(typeid(dictionary)), Detail::KeyText(defaultKey))));
+    EngineLog::Error(
+        StringExtensions::WithTime(fmt::format("Unexpected error: instance {} doesn't contain default key: {}",
+                                               ShortTypeName(typeid(dictionary)), Detail::KeyText(defaultKey))));
     return {};
 }
 

@@ -68,7 +68,8 @@ public:
     void Clear() { dictionary.Clear(); }
 
     void CopyTo(std::span<Entry> array, int index) const {
-        if (index < 0 || std::ssize(array) - index < Count()) throw std::invalid_argument("The destination is too short");
+        if (index < 0 || std::ssize(array) - index < Count())
+            throw std::invalid_argument("The destination is too short");
         std::ranges::copy(dictionary, array.begin() + index);
     }
 
@@ -96,7 +97,8 @@ struct Tavo::Codec<Dictionary> {
     using Key = Dictionary::key_type;
     using Value = Dictionary::mapped_type;
 
-    /// Without both arrays the table stays as it is. A later equal key wins, and a key without a value gets the default.
+    /// Without both arrays the table stays as it is. A later equal key wins, and a key without a value gets the
+    /// default.
     static void Read(const Json& json, Dictionary& dictionary, ReadContext& context) {
         if (json.IsNull()) return;
         if (context.IsStrict()) RefuseUnknownMembers(json);
@@ -145,7 +147,8 @@ private:
     }
 
     template <class T>
-    static std::optional<std::vector<T>> ReadArray(const Json& json, std::string_view name, std::string_view olderName, ReadContext& context) {
+    static std::optional<std::vector<T>> ReadArray(const Json& json, std::string_view name, std::string_view olderName,
+                                                   ReadContext& context) {
         for (const std::string_view member : {name, olderName}) {
             const Json* array = json.Find(member);
             if (!array || array->IsNull()) continue;

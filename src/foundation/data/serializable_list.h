@@ -51,7 +51,8 @@ public:
     }
 
     void CopyTo(std::span<T> array, int index) const {
-        if (index < 0 || std::ssize(array) - index < Count()) throw std::invalid_argument("The destination is too short");
+        if (index < 0 || std::ssize(array) - index < Count())
+            throw std::invalid_argument("The destination is too short");
         std::ranges::copy(content.List, array.begin() + index);
     }
 

@@ -33,12 +33,15 @@ std::optional<std::string> ConvertToString(TEnum value) {
 
 /// Reads an exact name or any number; other texts throw std::invalid_argument.
 template <DescribedEnum TEnum>
-TEnum ConvertToEnum(std::string_view text) { return static_cast<TEnum>(Detail::Parse(text, DescribeEnum(TEnum()))); }
+TEnum ConvertToEnum(std::string_view text) {
+    return static_cast<TEnum>(Detail::Parse(text, DescribeEnum(TEnum())));
+}
 
 /// Gives the default for an empty text, and also, with a line in the log, for one that cannot be read.
 template <DescribedEnum TEnum>
 TEnum ConvertToEnum(std::string_view text, TEnum defaultValue) {
-    return static_cast<TEnum>(Detail::ParseOr(text, DescribeEnum(defaultValue), typeid(TEnum), static_cast<int>(defaultValue)));
+    return static_cast<TEnum>(
+        Detail::ParseOr(text, DescribeEnum(defaultValue), typeid(TEnum), static_cast<int>(defaultValue)));
 }
 
 /// Settles what `std` stands for.
@@ -51,7 +54,8 @@ VornAppPlatform ToVornAppPlatform(DevicePlatform platform);
 std::string ToBCP47Tag(VornAppUILang language);
 std::string ToXCodeLocalIdentifier(VornAppUILang language);
 std::string ToISO639_1(VornAppUILang language);
-VornAppUILang ConvertBCP47TagToVornAppLanguage(std::string_view tag, VornAppUILang defaultLanguage = VornAppUILang::none);
+VornAppUILang ConvertBCP47TagToVornAppLanguage(std::string_view tag,
+                                               VornAppUILang defaultLanguage = VornAppUILang::none);
 VornAppUILang ToVornAppUILang(SystemLanguage language);
 
 }  // namespace Tavo::ToolKit::EnumExtensions

@@ -7,7 +7,9 @@
 namespace Tavo::ToolKit {
 
 void RegisterToolkitEnums() {
-    ReflectionUtils::RegisterEnums<VornAppBrand, VornAppStore, VornAppPlatform, VornAppUILang, VornAppCountryCode, VornAppVideoAdsResult, VornAppFadingMode, VornAppAspectRatio, VornAppUIViewMode, VornAppUIViewEvent, VornAppReferalsSource>();
+    ReflectionUtils::RegisterEnums<VornAppBrand, VornAppStore, VornAppPlatform, VornAppUILang, VornAppCountryCode,
+                                   VornAppVideoAdsResult, VornAppFadingMode, VornAppAspectRatio, VornAppUIViewMode,
+                                   VornAppUIViewEvent, VornAppReferalsSource>();
 }
 
 }  // namespace Tavo::ToolKit

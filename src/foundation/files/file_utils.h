@@ -24,10 +24,14 @@ inline constexpr std::array<char, 2> DirSeparators{std::filesystem::path::prefer
 
 /// Unset when there is none.
 template <class T>
-Ref<T> LoadResource(std::string_view resourcesPath) { return Resources::Load<T>(resourcesPath); }
+Ref<T> LoadResource(std::string_view resourcesPath) {
+    return Resources::Load<T>(resourcesPath);
+}
 
 template <class T>
-std::vector<Ref<T>> LoadResources(std::string_view resourcesPath) { return Resources::LoadAll<T>(resourcesPath); }
+std::vector<Ref<T>> LoadResources(std::string_view resourcesPath) {
+    return Resources::LoadAll<T>(resourcesPath);
+}
 
 /// The way from the directory `absolutePath` to `relativePath`; the latter itself when they share no beginning.
 std::string GetRelativePath(std::string_view absolutePath, std::string_view relativePath);

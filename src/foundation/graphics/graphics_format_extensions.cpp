@@ -17,16 +17,24 @@ bool IsSwizzleFormat(GraphicsFormat format) {
     return false;
 }
 
-bool IsPowerOfTwo(GraphicsFormat format, bool hasMipmaps) { return IsCompressedFormat(format) && (hasMipmaps || IsPVRTCFormat(format)); }
+bool IsPowerOfTwo(GraphicsFormat format, bool hasMipmaps) {
+    return IsCompressedFormat(format) && (hasMipmaps || IsPVRTCFormat(format));
+}
 
 int GetMinWidth(GraphicsFormat format) { return GetBlockWidth(format) * LeastBlocks(format); }
 int GetMinHeight(GraphicsFormat format) { return GetBlockHeight(format) * LeastBlocks(format); }
 int GetMinSize(GraphicsFormat format) { return GetBlockSize(format) * LeastBlocks(format); }
 
-GraphicsFormat ToGraphicsFormat(RenderTextureFormat format, ColorSpaceMode mode) { return ToGraphicsFormat(format, mode == ColorSpaceMode::SRGB); }
+GraphicsFormat ToGraphicsFormat(RenderTextureFormat format, ColorSpaceMode mode) {
+    return ToGraphicsFormat(format, mode == ColorSpaceMode::SRGB);
+}
 
-RenderTextureFormat ToRenderTextureFormat(TextureFormat textureFormat) { return ToRenderTextureFormat(ToGraphicsFormat(textureFormat, false)); }
+RenderTextureFormat ToRenderTextureFormat(TextureFormat textureFormat) {
+    return ToRenderTextureFormat(ToGraphicsFormat(textureFormat, false));
+}
 
-TextureFormat ToTextureFormat(RenderTextureFormat renderTextureFormat) { return ToTextureFormat(ToGraphicsFormat(renderTextureFormat, false)); }
+TextureFormat ToTextureFormat(RenderTextureFormat renderTextureFormat) {
+    return ToTextureFormat(ToGraphicsFormat(renderTextureFormat, false));
+}
 
 }  // namespace Tavo::ToolKit::GraphicsFormatExtensions

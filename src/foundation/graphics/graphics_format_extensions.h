@@ -13,16 +13,22 @@ using Numbers = FormatInfo::Numbers;
 using Compression = FormatInfo::Compression;
 
 inline bool Holds(GraphicsFormat format, Numbers numbers) { return Formats::Info(format).numbers == numbers; }
-inline bool Uses(GraphicsFormat format, Compression compression) { return Formats::Info(format).compression == compression; }
+inline bool Uses(GraphicsFormat format, Compression compression) {
+    return Formats::Info(format).compression == compression;
+}
 
 }  // namespace Detail
 
 // Channels.
 inline int GetColorComponentCount(GraphicsFormat format) { return Formats::Info(format).colorComponents; }
 inline int GetAlphaComponentCount(GraphicsFormat format) { return Formats::Info(format).alphaComponents; }
-inline int GetComponentCount(GraphicsFormat format) { return GetColorComponentCount(format) + GetAlphaComponentCount(format); }
+inline int GetComponentCount(GraphicsFormat format) {
+    return GetColorComponentCount(format) + GetAlphaComponentCount(format);
+}
 inline bool HasAlphaChannel(GraphicsFormat format) { return GetAlphaComponentCount(format) > 0; }
-inline bool IsAlphaOnlyFormat(GraphicsFormat format) { return HasAlphaChannel(format) && GetColorComponentCount(format) == 0; }
+inline bool IsAlphaOnlyFormat(GraphicsFormat format) {
+    return HasAlphaChannel(format) && GetColorComponentCount(format) == 0;
+}
 inline bool IsAlphaTestFormat(GraphicsFormat format) { return Formats::Info(format).alphaTest; }
 inline bool IsDepthFormat(GraphicsFormat format) { return Formats::Info(format).depth; }
 inline bool IsStencilFormat(GraphicsFormat format) { return Formats::Info(format).stencil; }
@@ -46,7 +52,9 @@ inline bool IsNormFormat(GraphicsFormat format) { return IsUNormFormat(format) |
 inline bool IsIntegerFormat(GraphicsFormat format) { return IsUIntFormat(format) || IsSIntFormat(format); }
 inline bool IsIEEE754Format(GraphicsFormat format) { return IsHalfFormat(format) || IsFloatFormat(format); }
 inline bool IsUnsignedFormat(GraphicsFormat format) { return IsUNormFormat(format) || IsUIntFormat(format); }
-inline bool IsSignedFormat(GraphicsFormat format) { return IsSNormFormat(format) || IsSIntFormat(format) || IsIEEE754Format(format); }
+inline bool IsSignedFormat(GraphicsFormat format) {
+    return IsSNormFormat(format) || IsSIntFormat(format) || IsIEEE754Format(format);
+}
 
 /// None of the engine's formats has an extended range.
 constexpr bool IsXRFormat(GraphicsFormat /*format*/) { return false; }
@@ -60,7 +68,9 @@ inline bool IsPVRTCFormat(GraphicsFormat format) { return Detail::Uses(format, D
 inline bool IsETCFormat(GraphicsFormat format) { return Detail::Uses(format, Detail::Compression::Etc); }
 inline bool IsEACFormat(GraphicsFormat format) { return Detail::Uses(format, Detail::Compression::Eac); }
 inline bool IsASTCFormat(GraphicsFormat format) { return Detail::Uses(format, Detail::Compression::Astc); }
-inline bool IsBCFormat(GraphicsFormat format) { return IsDXTCFormat(format) || IsRGTCFormat(format) || IsBPTCFormat(format); }
+inline bool IsBCFormat(GraphicsFormat format) {
+    return IsDXTCFormat(format) || IsRGTCFormat(format) || IsBPTCFormat(format);
+}
 
 /// None of the engine's formats is compressed a second time for storage.
 constexpr bool IsCrunchFormat(TextureFormat /*format*/) { return false; }
@@ -71,7 +81,9 @@ inline int GetBlockWidth(GraphicsFormat format) { return Formats::Info(format).b
 inline int GetBlockHeight(GraphicsFormat format) { return Formats::Info(format).blockHeight; }
 inline bool IsPackedFormat(GraphicsFormat format) { return Formats::Info(format).packed; }
 inline bool Is16BitPackedFormat(GraphicsFormat format) { return IsPackedFormat(format) && GetBlockSize(format) == 2; }
-inline int ComputeMipmapSize(GraphicsFormat format, int width, int height, int depth = 1) { return Formats::LevelSize(format, width, height, depth); }
+inline int ComputeMipmapSize(GraphicsFormat format, int width, int height, int depth = 1) {
+    return Formats::LevelSize(format, width, height, depth);
+}
 
 // What a texture of the format must be, and the least it can be.
 bool IsPowerOfTwo(GraphicsFormat format, bool hasMipmaps);

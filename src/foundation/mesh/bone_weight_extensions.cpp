@@ -26,11 +26,17 @@ BoneWeight Set(BoneWeight record, int slot, int boneIndex, float weight) {
     return record;
 }
 
-BoneWeight SetIndex(const BoneWeight& record, int slot, int boneIndex) { return Set(record, slot, boneIndex, GetWeight(record, slot)); }
+BoneWeight SetIndex(const BoneWeight& record, int slot, int boneIndex) {
+    return Set(record, slot, boneIndex, GetWeight(record, slot));
+}
 
-BoneWeight SetWeight(const BoneWeight& record, int slot, float weight) { return Set(record, slot, GetIndex(record, slot), weight); }
+BoneWeight SetWeight(const BoneWeight& record, int slot, float weight) {
+    return Set(record, slot, GetIndex(record, slot), weight);
+}
 
-float SumWeight(const BoneWeight& record) { return std::accumulate(record.weights.begin(), record.weights.end(), 0.0f); }
+float SumWeight(const BoneWeight& record) {
+    return std::accumulate(record.weights.begin(), record.weights.end(), 0.0f);
+}
 
 BoneWeight Normalized(BoneWeight record) {
     if (const float sum = SumWeight(record); sum != 0) {

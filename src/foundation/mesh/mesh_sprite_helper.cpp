@@ -24,10 +24,12 @@ Matrix4 LayingFlat() {
 }  // namespace
 
 void SetSpriteMesh(Mesh& mesh, const std::optional<Matrix4>& matrix, const Rect& position, int positionIndex,
-                   std::optional<Rect> uv0, int iuv0Index, std::optional<Rect> uv1, int iuv1Index, std::optional<Rect> uv2, int iuv2Index) {
+                   std::optional<Rect> uv0, int iuv0Index, std::optional<Rect> uv1, int iuv1Index,
+                   std::optional<Rect> uv2, int iuv2Index) {
     const auto turned = [&](Vector3 vector) { return matrix ? MultiplyVector(*matrix, vector) : vector; };
     std::vector<Vector3> vertices(4);
-    std::ranges::transform(Corners(position, positionIndex), vertices.begin(), [&](Vector2 corner) { return turned({corner, 0}); });
+    std::ranges::transform(Corners(position, positionIndex), vertices.begin(),
+                           [&](Vector2 corner) { return turned({corner, 0}); });
 
     mesh.SetVertices(std::move(vertices));
     mesh.SetNormals(std::vector<Vector3>(4, turned(Axis::Back)));
@@ -48,7 +50,9 @@ Ref<Mesh> SpriteMesh(const Rect& rect, bool horizontal) {
     return mesh;
 }
 
-Ref<Mesh> SpriteMesh(const Bounds& bounds, bool horizontal) { return SpriteMesh(SpriteRect(bounds, horizontal), horizontal); }
+Ref<Mesh> SpriteMesh(const Bounds& bounds, bool horizontal) {
+    return SpriteMesh(SpriteRect(bounds, horizontal), horizontal);
+}
 
 Ref<SceneObject> Sprite(const Rect& rect, bool horizontal) {
     const Ref<SceneObject> object = SceneObject::Create("sprite");
@@ -57,10 +61,13 @@ Ref<SceneObject> Sprite(const Rect& rect, bool horizontal) {
     return object;
 }
 
-Ref<SceneObject> Sprite(const Bounds& bounds, bool horizontal) { return Sprite(SpriteRect(bounds, horizontal), horizontal); }
+Ref<SceneObject> Sprite(const Bounds& bounds, bool horizontal) {
+    return Sprite(SpriteRect(bounds, horizontal), horizontal);
+}
 
 Rect SpriteSubregion(const Rect& bounds, const Rect& region, Vector2 size) {
-    return Rect::FromPositionSize(bounds.Position() + bounds.Size() * (region.Position() / size), bounds.Size() * (region.Size() / size));
+    return Rect::FromPositionSize(bounds.Position() + bounds.Size() * (region.Position() / size),
+                                  bounds.Size() * (region.Size() / size));
 }
 
 Rect SpriteSubregion(const Bounds& bounds, const Rect& region, Vector2 size, bool horizontal) {

@@ -31,7 +31,8 @@ void CopyMesh(const Mesh& source, Mesh& destination);
 
 // These add vertices, or the corners of their box, to a box that holds `count` points. The first point of all replaces
 // the box. A missing mesh or sprite has no points.
-void UpdateBounds(SkinnedMeshRenderer& skin, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices = true, int maxBones = -1);
+void UpdateBounds(SkinnedMeshRenderer& skin, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices = true,
+                  int maxBones = -1);
 void UpdateBounds(MeshFilter& filter, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices = true);
 void UpdateBounds(SpriteRenderer& renderer, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices = true);
 void UpdateBounds(RectTransform& rectangle, const Matrix4& matrix, Bounds& bounds, int& count);

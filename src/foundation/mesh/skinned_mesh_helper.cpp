@@ -55,14 +55,17 @@ Sequence<Vector3> IterateSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, c
     });
 }
 
-std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix, int maxBones) {
+std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix,
+                                                       int maxBones) {
     if (!skin || !skin->SharedMesh()) return std::nullopt;
     std::vector<Vector3> vertices(skin->SharedMesh()->VertexCount());
     std::ranges::copy(IterateSkinnedVertices(skin, matrix, maxBones), vertices.begin());
     return vertices;
 }
 
-int GetMaxBoneCount(const Ref<SkinnedMeshRenderer>& skin) { return GetMaxBoneCount(skin ? skin->GetQuality() : SkinQuality::Auto); }
+int GetMaxBoneCount(const Ref<SkinnedMeshRenderer>& skin) {
+    return GetMaxBoneCount(skin ? skin->GetQuality() : SkinQuality::Auto);
+}
 
 int GetMaxBoneCount(SkinQuality quality) {
     switch (quality) {

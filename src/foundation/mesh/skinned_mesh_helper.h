@@ -12,10 +12,12 @@ namespace Tavo::ToolKit::SkinnedMeshHelper {
 
 /// Empty without a mesh, bind poses, weights or bones. A vertex without weights goes through `matrix` alone.
 /// Throws std::out_of_range on reaching a bone without a bind pose, a vertex without a record or a bad bone index.
-Sequence<Vector3> IterateSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix, int maxBones = -1);
+Sequence<Vector3> IterateSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix,
+                                         int maxBones = -1);
 
 /// None without a renderer or a mesh; zeros where the sequence above is empty.
-std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix, int maxBones = -1);
+std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix,
+                                                       int maxBones = -1);
 
 // How many bones may move one vertex. The setting "unlimited" gives 0.
 int GetMaxBoneCount(const Ref<SkinnedMeshRenderer>& skin = nullptr);

@@ -22,7 +22,8 @@ inline constexpr int Public = 16;
 inline constexpr int NonPublic = 32;
 }  // namespace MemberSearch
 
-inline constexpr int AnyMember = MemberSearch::Instance | MemberSearch::Static | MemberSearch::Public | MemberSearch::NonPublic;
+inline constexpr int AnyMember =
+    MemberSearch::Instance | MemberSearch::Static | MemberSearch::Public | MemberSearch::NonPublic;
 
 /// A method that can be bound by name.
 struct BindableMethod {
@@ -47,7 +48,8 @@ void RegisterMethod(std::string name, Result (Owner::*method)(Args...), int acce
     const auto bind = [method](const Ref<Object>& target) -> std::any {
         const Ref<Owner> self = target.As<Owner>();
         if (!self) return {};
-        return std::function([self, method](Args... args) -> Result { return ((*self).*method)(std::forward<Args>(args)...); });
+        return std::function(
+            [self, method](Args... args) -> Result { return ((*self).*method)(std::forward<Args>(args)...); });
     };
     RegisterMethod({&TypeOf<Owner>(), std::move(name), MemberSearch::Instance | access, bind});
 }
@@ -64,7 +66,9 @@ T GetDelegate(const BindableMethod* method, const Ref<Object>& target = nullptr)
 }
 
 template <class T>
-T GetDelegate(const TypeInfo& type, std::string_view name, int flags) { return GetDelegate<T>(FindMethod(type, name, flags)); }
+T GetDelegate(const TypeInfo& type, std::string_view name, int flags) {
+    return GetDelegate<T>(FindMethod(type, name, flags));
+}
 
 template <class T>
 T GetDelegate(const Ref<Object>& target, std::string_view name, int flags) {

@@ -21,7 +21,9 @@ char ToLower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<
 
 }  // namespace
 
-void RegisterEnum(const std::type_info& type, const EnumInfo& info) { enumerations.push_back({FullTypeName(type), nullptr, &info}); }
+void RegisterEnum(const std::type_info& type, const EnumInfo& info) {
+    enumerations.push_back({FullTypeName(type), nullptr, &info});
+}
 
 const std::vector<CachedAssemblyInfo>& AssemblyInfos() {
     static const std::vector<CachedAssemblyInfo> assemblyInfos{ReadProgram()};
@@ -29,7 +31,9 @@ const std::vector<CachedAssemblyInfo>& AssemblyInfos() {
 }
 
 const ReflectedType* FindType(std::string_view name, const TypeTest& predicate, bool ignoreCase) {
-    const auto named = [&](const ReflectedType* type) { return NamesMatch(type->FullName, name, ignoreCase) && (!predicate || predicate(*type)); };
+    const auto named = [&](const ReflectedType* type) {
+        return NamesMatch(type->FullName, name, ignoreCase) && (!predicate || predicate(*type));
+    };
     return FindTypes(nullptr).Where(named).FirstOrDefault();
 }
 

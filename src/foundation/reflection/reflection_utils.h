@@ -40,7 +40,9 @@ void RegisterEnum(const std::type_info& type, const EnumInfo& info);
 
 /// Makes enumerations known by name, as `RegisterTypes` does for classes.
 template <DescribedEnum... E>
-void RegisterEnums() { (RegisterEnum(typeid(E), DescribeEnum(E())), ...); }
+void RegisterEnums() {
+    (RegisterEnum(typeid(E), DescribeEnum(E())), ...);
+}
 
 /// The app is linked as one program, so there is one entry.
 const std::vector<CachedAssemblyInfo>& AssemblyInfos();
@@ -55,7 +57,9 @@ Sequence<const ReflectedType*> FindTypes(TypeTest predicate);
 Sequence<const ReflectedType*> GetSubclasses(const TypeInfo& baseType);
 
 template <class T>
-Sequence<const ReflectedType*> GetSubclasses() { return GetSubclasses(TypeOf<T>()); }
+Sequence<const ReflectedType*> GetSubclasses() {
+    return GetSubclasses(TypeOf<T>());
+}
 
 /// In the order of declaration. Throws std::invalid_argument for a class.
 std::vector<EnumInfo::Item> GetEnumItems(const ReflectedType& enumType);

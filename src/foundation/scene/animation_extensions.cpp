@@ -16,11 +16,14 @@ void SampleAnimation(ClipPlayer& animation, std::string_view clipName, float tim
         animation.Sample();
         state->SetEnabled(false);
     } catch (const std::exception& failure) {
-        if (Application::IsDevelopment()) EngineLog::Error(Format("SampleAnimation() failed! {0} At {1}", ExceptionText(failure), Time::Now()));
+        if (Application::IsDevelopment())
+            EngineLog::Error(Format("SampleAnimation() failed! {0} At {1}", ExceptionText(failure), Time::Now()));
     }
 }
 
-void SetFirstFrameOfAnimation(ClipPlayer& animation, std::string_view clipName) { SampleAnimation(animation, clipName, 0); }
+void SetFirstFrameOfAnimation(ClipPlayer& animation, std::string_view clipName) {
+    SampleAnimation(animation, clipName, 0);
+}
 
 void SetLastFrameOfAnimation(ClipPlayer& animation, std::string_view clipName) {
     SampleAnimation(animation, clipName, animation.State(clipName)->Length());

@@ -10,9 +10,7 @@ bool HasNoSwitch(const Component& component) { return IsA<Transform>(component) 
 
 }  // namespace
 
-bool IsBehaviour(const Component& component) {
-    return !HasNoSwitch(component) && !IsA<Renderer>(component);
-}
+bool IsBehaviour(const Component& component) { return !HasNoSwitch(component) && !IsA<Renderer>(component); }
 
 bool IsEnabled(const Ref<Component>& component, bool checkSceneObject) {
     if (!component || (checkSceneObject && !component->sceneObject().ActiveInHierarchy())) return false;
@@ -22,10 +20,10 @@ bool IsEnabled(const Ref<Component>& component, bool checkSceneObject) {
 
 void SetEnabled(const Ref<Component>& component, bool enabled) {
     if (const auto particles = component.As<ParticleSystem>()) {
- particles->Emission().enabled = enabled;
-} else if (component && !HasNoSwitch(*component)) {
- component->SetEnabled(enabled);
-}
+        particles->Emission().enabled = enabled;
+    } else if (component && !HasNoSwitch(*component)) {
+        component->SetEnabled(enabled);
+    }
 }
 
 }  // namespace Tavo::ToolKit::ComponentExtensions

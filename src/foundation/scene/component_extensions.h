@@ -21,7 +21,9 @@ enum class ResultSpace { World, Self };
 namespace ComponentExtensions {
 
 template <class T>
-Ref<T> EnsureComponent(Component& component) { return SceneObjectExtensions::EnsureComponent<T>(component.sceneObject()); }
+Ref<T> EnsureComponent(Component& component) {
+    return SceneObjectExtensions::EnsureComponent<T>(component.sceneObject());
+}
 
 inline Ref<Component> EnsureComponent(Component& component, const TypeInfo& kind) {
     return SceneObjectExtensions::EnsureComponent(component.sceneObject(), kind);
@@ -32,20 +34,24 @@ Sequence<Ref<T>> EnumerateComponents(Component& component, bool multicomponent =
     return SceneObjectExtensions::EnumerateComponents<T>(component.sceneObject(), multicomponent);
 }
 
-inline Sequence<Ref<Component>> EnumerateComponents(Component& component, const TypeInfo& kind, bool multicomponent = true) {
+inline Sequence<Ref<Component>> EnumerateComponents(Component& component, const TypeInfo& kind,
+                                                    bool multicomponent = true) {
     return SceneObjectExtensions::EnumerateComponents(component.sceneObject(), kind, multicomponent);
 }
 
 /// The neighbours of each living component of a list or sequence.
 template <class T, class Components>
 Sequence<Ref<T>> ToComponents(Components components, bool multicomponent = true) {
-    return ExpandLive<Ref<T>>(std::move(components), [=](Component& component) { return EnumerateComponents<T>(component, multicomponent); });
+    return ExpandLive<Ref<T>>(std::move(components),
+                              [=](Component& component) { return EnumerateComponents<T>(component, multicomponent); });
 }
 
 /// An object comes once for each of its components.
 template <class Components>
 Sequence<Ref<SceneObject>> ToSceneObjects(Components components) {
-    return ExpandLive<Ref<SceneObject>>(std::move(components), [](Component& component) { return std::array{Ref<SceneObject>(component.sceneObject())}; });
+    return ExpandLive<Ref<SceneObject>>(std::move(components), [](Component& component) {
+        return std::array{Ref<SceneObject>(component.sceneObject())};
+    });
 }
 
 /// False for what only holds data or is switched in its own way: transforms, mesh filters, renderers, 3D colliders and
@@ -59,9 +65,12 @@ void SetEnabled(const Ref<Component>& component, bool enabled);
 /// Gives the target a renderer that shows the same mesh with the source's first material.
 void CopyTo(const Ref<Renderer>& source, SceneObject& target);
 
-/// The vertices in the current pose; none without a renderer or a mesh. A negative `maxBones` is the renderer's own limit.
-std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, ResultSpace space, int maxBones = -1);
-std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix, int maxBones = -1);
+/// The vertices in the current pose; none without a renderer or a mesh. A negative `maxBones` is the renderer's own
+/// limit.
+std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, ResultSpace space,
+                                                       int maxBones = -1);
+std::optional<std::vector<Vector3>> GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix,
+                                                       int maxBones = -1);
 
 }  // namespace ComponentExtensions
 }  // namespace Tavo::ToolKit

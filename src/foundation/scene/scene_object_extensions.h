@@ -17,7 +17,9 @@ namespace Tavo::ToolKit::SceneObjectExtensions {
 
 /// The object's first component of the kind, added when there is none.
 template <class T>
-Ref<T> EnsureComponent(SceneObject& object) { return object.GetOrAddComponent<T>(); }
+Ref<T> EnsureComponent(SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
 Ref<Component> EnsureComponent(SceneObject& object, const TypeInfo& kind);
 
 /// The components on the object itself; only the first unless `multicomponent`.
@@ -33,7 +35,8 @@ Sequence<Ref<Component>> EnumerateComponents(SceneObject& object, const TypeInfo
 /// The components of each living object of a list or sequence.
 template <class T, class Objects>
 Sequence<Ref<T>> ToComponents(Objects objects, bool multicomponent = true) {
-    return ExpandLive<Ref<T>>(std::move(objects), [=](SceneObject& object) { return EnumerateComponents<T>(object, multicomponent); });
+    return ExpandLive<Ref<T>>(std::move(objects),
+                              [=](SceneObject& object) { return EnumerateComponents<T>(object, multicomponent); });
 }
 
 // The callback gets a `Ref<T>`. These include the object itself, and inactive objects.
@@ -53,7 +56,8 @@ void ForComponentsInParents(SceneObject& object, Callback callback) {
 }
 
 /// Switches the behaviours, the other components (renderers, 3D colliders, particle emission), or both.
-void EnableAllComponents(SceneObject& object, bool state, bool recursive = false, bool nonBehaviors = true, bool behaviors = true);
+void EnableAllComponents(SceneObject& object, bool state, bool recursive = false, bool nonBehaviors = true,
+                         bool behaviors = true);
 
 /// The mesh of the skinned renderer, else of the mesh filter. With neither there is none, and setting does nothing.
 Ref<Mesh> GetRendererMesh(const SceneObject& object);

@@ -30,7 +30,9 @@ std::vector<Ref<T>> Search([[maybe_unused]] bool includeInactive) {
 
 /// `T` is SceneObject, or a kind of component or asset.
 template <class T>
-Sequence<Ref<T>> EnumerateActive() { return LiveResults([] { return Detail::Search<T>(false); }); }
+Sequence<Ref<T>> EnumerateActive() {
+    return LiveResults([] { return Detail::Search<T>(false); });
+}
 
 /// Also the inactive ones, but none that has hide flags.
 template <class T>
@@ -41,7 +43,9 @@ Sequence<Ref<T>> EnumerateAll() {
 }
 
 template <class T = SceneObject>
-Sequence<Ref<T>> All(bool includeInactive = true) { return includeInactive ? EnumerateAll<T>() : EnumerateActive<T>(); }
+Sequence<Ref<T>> All(bool includeInactive = true) {
+    return includeInactive ? EnumerateAll<T>() : EnumerateActive<T>();
+}
 
 Sequence<Ref<SceneObject>> ByName(std::string name, bool includeInactive = true);
 Sequence<Ref<SceneObject>> ByTag(std::string tag, bool includeInactive = true);

@@ -21,7 +21,8 @@ Ref<Transform> FindInHierarchy(Transform& start, FunctionRef<bool(Transform&)> t
 }
 
 Ref<Transform> FindRecursive(Transform& start, std::string_view name, bool includeSelf) {
-    return FindInHierarchy(start, [&](Transform& node) { return (includeSelf || &node != &start) && node.Name() == name; });
+    return FindInHierarchy(start,
+                           [&](Transform& node) { return (includeSelf || &node != &start) && node.Name() == name; });
 }
 
 Ref<Transform> FindPartial(Transform& start, std::string_view part, bool depthFirst) {
@@ -67,13 +68,16 @@ void RecursiveSetLayer(Transform& transform, int layer) {
     WalkHierarchy(transform, [layer](Transform& node) { node.sceneObject().SetLayer(layer); });
 }
 
-void RecursiveSetLayer(Transform& transform, std::string_view layerName) { RecursiveSetLayer(transform, Layers::Named(layerName)); }
+void RecursiveSetLayer(Transform& transform, std::string_view layerName) {
+    RecursiveSetLayer(transform, Layers::Named(layerName));
+}
 
 void RecursiveSetTag(Transform& transform, const std::string& tag) {
     WalkHierarchy(transform, [&tag](Transform& node) { node.sceneObject().SetTag(tag); });
 }
 
-void ResetToParent(Transform& transform, const Ref<Transform>& parent, Vector3 position, const Quaternion& rotation, Vector3 scale) {
+void ResetToParent(Transform& transform, const Ref<Transform>& parent, Vector3 position, const Quaternion& rotation,
+                   Vector3 scale) {
     if (transform.Parent() != parent) transform.SetParent(parent, Keep::LocalPose);
     transform.SetLocalPosition(position);
     transform.SetLocalRotation(rotation);

@@ -44,7 +44,8 @@ Ref<Transform> WalkHierarchy(Transform& start, Visitor visitor, bool depthFirst 
 template <class T, std::invocable<T&> Visitor>
 Ref<Transform> WalkHierarchy(Transform& start, Visitor visitor, bool depthFirst = true, bool allComponents = false) {
     const auto stopsAtComponent = [&](Transform& node) {
-        for (const Ref<T>& component : SceneObjectExtensions::EnumerateComponents<T>(node.sceneObject(), allComponents)) {
+        for (const Ref<T>& component :
+             SceneObjectExtensions::EnumerateComponents<T>(node.sceneObject(), allComponents)) {
             if (Detail::Stops(visitor, *component)) return true;
         }
         return false;
@@ -81,15 +82,19 @@ void RecursiveSetLayer(Transform& transform, std::string_view layerName);
 void RecursiveSetTag(Transform& transform, const std::string& tag);
 
 /// Moves the transform under the parent, and gives it this local pose.
-void ResetToParent(Transform& transform, const Ref<Transform>& parent, Vector3 position, const Quaternion& rotation, Vector3 scale);
-void ResetToParent(Transform& transform, const Ref<Transform>& parent, Vector3 position = Vector3(0), Vector3 scale = Vector3(1));
+void ResetToParent(Transform& transform, const Ref<Transform>& parent, Vector3 position, const Quaternion& rotation,
+                   Vector3 scale);
+void ResetToParent(Transform& transform, const Ref<Transform>& parent, Vector3 position = Vector3(0),
+                   Vector3 scale = Vector3(1));
 
 /// Measures all that the subtree shows, in the transform's own space, by vertices or else by the corners of boxes.
 /// Returns the number of points; with none, `bounds` stays as it is.
 int UpdateBounds(const Transform& transform, Bounds& bounds, bool useVertices = true, bool includeSelf = true);
 /// The same in the space that `matrix` takes the world to.
-int UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, bool useVertices = true, bool includeSelf = true);
+int UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, bool useVertices = true,
+                 bool includeSelf = true);
 /// Adds to a box that holds `count` points already.
-void UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices = true, bool includeSelf = true);
+void UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, int& count,
+                  bool useVertices = true, bool includeSelf = true);
 
 }  // namespace Tavo::ToolKit::TransformExtensions

@@ -10,7 +10,8 @@ inline Vector3 TransformPoint(const Transform& transform, Vector3 point, const R
     return other ? other->InverseTransformPoint(world) : world;
 }
 
-inline Vector3 TransformDirection(const Transform& transform, Vector3 direction, const Ref<Transform>& other = nullptr) {
+inline Vector3 TransformDirection(const Transform& transform, Vector3 direction,
+                                  const Ref<Transform>& other = nullptr) {
     const Vector3 world = transform.TransformVector(direction);
     return other ? other->InverseTransformVector(world) : world;
 }
@@ -19,7 +20,8 @@ inline Vector3 InverseTransformPoint(const Transform& transform, Vector3 point, 
     return transform.InverseTransformPoint(other ? other->TransformPoint(point) : point);
 }
 
-inline Vector3 InverseTransformDirection(const Transform& transform, Vector3 direction, const Ref<Transform>& other = nullptr) {
+inline Vector3 InverseTransformDirection(const Transform& transform, Vector3 direction,
+                                         const Ref<Transform>& other = nullptr) {
     return transform.InverseTransformVector(other ? other->TransformVector(direction) : direction);
 }
 

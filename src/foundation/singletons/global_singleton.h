@@ -72,7 +72,8 @@ public:
     /// Throws MissingObject before the service is installed; unset once it has been destroyed.
     /// \deprecated Instance property is no longer supported, Use get this type through the DI container.
     static Ref<T> Instance() {
-        if (!instance && !destroyed) throw MissingObject("Type " + FullTypeName(typeid(T)) + " not installed in Injection");
+        if (!instance && !destroyed)
+            throw MissingObject("Type " + FullTypeName(typeid(T)) + " not installed in Injection");
         return instance;
     }
 

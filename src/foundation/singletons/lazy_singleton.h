@@ -25,7 +25,8 @@ class LazySingleton : public Component {
 public:
     /// Throws ObjectDisposedError after a destruction.
     static Ref<T> Instance() {
-        if (applicationIsQuitting) throw ObjectDisposedError(FullTypeName(typeid(T)), "Attempt to get destroyed object.");
+        if (applicationIsQuitting)
+            throw ObjectDisposedError(FullTypeName(typeid(T)), "Attempt to get destroyed object.");
 
         const std::lock_guard guard(lock);
         if (instance) return instance;

@@ -16,7 +16,8 @@ std::string ObjectInfo(const Component& component) {
 }  // namespace
 
 void ReportSecondInstance(const std::type_info& type, const Component& current, const Component& newcomer) {
-    EngineLog::Error(Format("{0} instance already exists!\nCurrent: {1}\nNew: {2}", FullTypeName(type), ObjectInfo(current), ObjectInfo(newcomer)));
+    EngineLog::Error(Format("{0} instance already exists!\nCurrent: {1}\nNew: {2}", FullTypeName(type),
+                            ObjectInfo(current), ObjectInfo(newcomer)));
 }
 
 }  // namespace Tavo::ToolKit

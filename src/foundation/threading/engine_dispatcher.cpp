@@ -52,7 +52,9 @@ void Core::EngineDispatcher::Dispatch(Action action) { coreQueue.Add(std::move(a
 void Core::EngineDispatcher::Dispatch(std::vector<Action> actions) { coreQueue.Add(std::move(actions)); }
 void Core::EngineDispatcher::EachFrame() { coreQueue.Drain(); }
 
-RoutineHandle Core::EngineDispatcher::StartRoutine(Routine routine) { return Component::StartRoutine(std::move(routine)); }
+RoutineHandle Core::EngineDispatcher::StartRoutine(Routine routine) {
+    return Component::StartRoutine(std::move(routine));
+}
 
 void Core::EngineDispatcher::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
 

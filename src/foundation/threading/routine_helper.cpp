@@ -31,10 +31,16 @@ RoutineHandle StartRoutine(Routine routine) { return Carrier().StartRoutine(std:
 
 void StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
 
-Routine WaitThenCallback(float time, std::function<void()> callback) { return CallBackAfter(Seconds(time), std::move(callback)); }
+Routine WaitThenCallback(float time, std::function<void()> callback) {
+    return CallBackAfter(Seconds(time), std::move(callback));
+}
 
-Routine WaitThenCallback(int frame, std::function<void()> callback) { return CallBackAfter(Frames(frame), std::move(callback)); }
+Routine WaitThenCallback(int frame, std::function<void()> callback) {
+    return CallBackAfter(Frames(frame), std::move(callback));
+}
 
-Routine WaitEndOfFrameThenCallback(std::function<void()> callback) { return CallBackAfter(EndOfFrame(), std::move(callback)); }
+Routine WaitEndOfFrameThenCallback(std::function<void()> callback) {
+    return CallBackAfter(EndOfFrame(), std::move(callback));
+}
 
 }  // namespace Tavo::ToolKit::RoutineHelper
