@@ -64,6 +64,9 @@ Parameter ArgumentAs(const Argument& argument) {
         if (const auto* whole = std::get_if<int>(&argument)) number = static_cast<Parameter>(*whole);
         if (const auto* real = std::get_if<float>(&argument)) Codec<Parameter>::SetChannel(number, 0, *real);
         return number;
+    } else if constexpr (std::is_same_v<Parameter, Vector2>) {
+        const auto* vector = std::get_if<Vector2>(&argument);
+        return vector ? *vector : Vector2(0);
     } else if constexpr (std::is_base_of_v<RefBase, Parameter>) {
         using Target = std::remove_pointer_t<decltype(Parameter().Get())>;
         const auto* object = std::get_if<Ref<Object>>(&argument);

@@ -12,6 +12,7 @@
 #include "engine/core/function_ref.h"
 #include "engine/core/json.h"
 #include "engine/core/object.h"
+#include "engine/math/vector.h"
 
 namespace Tavo {
 
@@ -67,7 +68,7 @@ public:
 };
 
 /// The one value that a method called by name may get. A method without a parameter ignores it.
-using Argument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+using Argument = std::variant<std::monostate, bool, int, float, Vector2, std::string, Ref<Object>>;
 
 /// A method that can be called by name.
 struct MethodInfo {

@@ -55,6 +55,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, Keep keep) {
         object.MoveTo(to, object.GetScene());
     }
     MarkStale();
+    if (const auto placed = GetComponent<IPlacedInParent>()) placed->PlaceInNewParent(keep);
 
     object.RefreshActivity();
     object.Notify(SceneObject::Reach::ActiveChildren, &Component::WhenParentChanged);

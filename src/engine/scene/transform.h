@@ -12,6 +12,14 @@ namespace Tavo {
 /// Which pose stays as it is when an object gets another parent.
 enum class Keep { WorldPose, LocalPose };
 
+/// For a component that places its object relative to the parent, and so must follow a change of parent at once, active
+/// or not.
+class IPlacedInParent {
+public:
+    virtual ~IPlacedInParent() = default;
+    virtual void PlaceInNewParent(Keep keep) = 0;
+};
+
 /// An object's place in the hierarchy and in space. World values are worked out when they are asked for.
 class Transform final : public Component {
 public:
