@@ -6,6 +6,7 @@
 #include "engine/particles/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
+#include "engine/ui/register.h"
 
 namespace Tavo {
 
@@ -14,6 +15,7 @@ void RegisterEngine() {
     RegisterScene();
     RegisterInject();
     RegisterRender();
+    RegisterUi();
     RegisterAnimation();
     RegisterParticles();
 }

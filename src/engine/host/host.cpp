@@ -17,6 +17,11 @@
 #include "engine/render/immediate.h"
 #include "engine/render/presenter.h"
 #include "engine/scene/component_steps.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/gui/gui_passes.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_events.h"
 
 namespace Tavo {
 namespace {
@@ -88,6 +93,7 @@ void Host::RunUntilQuit() {
 void Host::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     ReadInput();
+    PointerEvents::Dispatch();
     StepLogic();
     StepAnimation();
     ComponentSteps::FrameLate();
@@ -115,7 +121,14 @@ void Host::StepAnimation() {
     ParticleSystem::AdvanceAll(Time::Delta());
 }
 
-void Host::Draw() { Camera::RenderAll(); }
+void Host::Draw() {
+    Canvas::FitAll();
+    LayoutGroup::ArrangeAll();
+    Graphic::RefreshAll();
+    Camera::RenderAll();
+    Canvas::DrawOverlays();
+    GuiPasses::Run();
+}
 
 void Host::FinishFrame() {
     Routines::Resume(RoutinePhase::EndOfFrame);
@@ -138,6 +151,8 @@ void Host::Quit() {
     Tweens::KillAll();
     for (Scene* scene : {&Scene::Running(), &Scene::Persistent(), &Scene::Staging()}) scene->Clear();
     Scenes::Use({});
+    PointerEvents::Reset();
+    GuiPasses::Reset();
 
     Lifetime::DestroyPending();
     Lifetime::Reset();

@@ -41,10 +41,9 @@ void ComponentSteps::FixedStep() { Run(Fixed, &Component::EachFixedStep); }
 void ComponentSteps::Frame() { Run(Early, &Component::EachFrame); }
 void ComponentSteps::FrameLate() { Run(Late, &Component::EachFrameLate); }
 
-void ComponentSteps::GuiPass(FunctionRef<void(Component&)> beforeEach) {
+void ComponentSteps::GuiPass(FunctionRef<void(Component&, FunctionRef<void()> pass)> around) {
     lists[Gui].ForEach([&](Component& component) {
-        beforeEach(component);
-        Guarded([&] { component.EachGuiPass(); });
+        around(component, [&] { Guarded([&] { component.EachGuiPass(); }); });
     });
 }
 

@@ -14,8 +14,8 @@ public:
     static void FixedStep();
     static void Frame();
     static void FrameLate();
-    /// `beforeEach` lets the GUI prepare for each component.
-    static void GuiPass(FunctionRef<void(Component&)> beforeEach);
+    /// `around` prepares the GUI for each component, and runs its pass if it is to have one.
+    static void GuiPass(FunctionRef<void(Component&, FunctionRef<void()> pass)> around);
 
     static void TellPause(bool paused);
     static void TellFocus(bool focused);
