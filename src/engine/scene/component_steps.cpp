@@ -42,9 +42,8 @@ void ComponentSteps::Frame() { Run(Early, &Component::EachFrame); }
 void ComponentSteps::FrameLate() { Run(Late, &Component::EachFrameLate); }
 
 void ComponentSteps::GuiPass(FunctionRef<void(Component&, FunctionRef<void()> pass)> around) {
-    lists[Gui].ForEach([&](Component& component) {
-        around(component, [&] { Guarded([&] { component.EachGuiPass(); }); });
-    });
+    lists[Gui].ForEach(
+        [&](Component& component) { around(component, [&] { Guarded([&] { component.EachGuiPass(); }); }); });
 }
 
 void ComponentSteps::TellAll(FunctionRef<void(Component&)> tell) {

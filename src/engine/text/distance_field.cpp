@@ -66,7 +66,7 @@ std::vector<float> SignedDistances(const GreyImage& coverage) {
     return toPaper;
 }
 
-} // namespace
+}  // namespace
 
 GreyImage HalfSizeDistanceField(const GreyImage& coverage, float spread) {
     const std::vector<float> distances = SignedDistances(coverage);
@@ -84,4 +84,4 @@ GreyImage HalfSizeDistanceField(const GreyImage& coverage, float spread) {
     return field;
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -16,4 +16,4 @@ struct GreyImage {
 /// The edge lies at 127.5; 255 and 0 lie `spread` pixels of the result inside and outside it.
 GreyImage HalfSizeDistanceField(const GreyImage& coverage, float spread);
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,13 +1,13 @@
 #include "engine/text/font.h"
 
-#include "engine/core/application.h"
+#include <ft2build.h>
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
 
-#include <ft2build.h>
+#include "engine/core/application.h"
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include <hb.h>
@@ -15,17 +15,19 @@
 namespace Tavo {
 namespace {
 
-template <auto Release> struct Releaser {
+template <auto Release>
+struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
 };
-template <class T, auto Release> using Handle = std::unique_ptr<T, Releaser<Release>>;
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 constexpr int SubpixelsPerPixel = 64;
 constexpr int ThickeningsPerEm = 28;
 
 int RoundUpToEven(unsigned value) { return static_cast<int>(value + value % 2); }
 
-} // namespace
+}  // namespace
 
 struct Font::Handles {
     Handle<FT_LibraryRec_, FT_Done_FreeType> library;
@@ -76,8 +78,8 @@ void Font::Shape(std::u32string_view text, size_t first, size_t count, bool righ
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     const auto ems = [&](hb_position_t units) { return static_cast<float>(units) / handles->face->units_per_EM; };
     for (unsigned i = 0; i < length; ++i) {
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance),
-                          ems(positions[i].x_offset), ems(positions[i].y_offset)});
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(positions[i].x_advance), ems(positions[i].x_offset),
+                          ems(positions[i].y_offset)});
     }
 }
 
@@ -119,7 +121,7 @@ const Font& Loaded(Slot slot) {
     return *fonts[slot];
 }
 
-} // namespace
+}  // namespace
 
 const Font& For(char32_t c, bool bold) {
     const Slot typeface = bold ? Bold : Regular;
@@ -129,6 +131,6 @@ const Font& For(char32_t c, bool bold) {
     return Loaded(typeface);
 }
 
-} // namespace Fonts
+}  // namespace Fonts
 
-} // namespace Tavo
+}  // namespace Tavo

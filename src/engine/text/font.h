@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/text/distance_field.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/distance_field.h"
 
 namespace Tavo {
 
@@ -55,6 +55,6 @@ namespace Fonts {
 /// The first font that has the character; the typeface itself when none has.
 const Font& For(char32_t c, bool bold);
 
-} // namespace Fonts
+}  // namespace Fonts
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,9 +1,9 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/core/engine_log.h"
 #include "engine/text/font.h"
-
-#include <algorithm>
 
 namespace Tavo {
 namespace {
@@ -15,7 +15,7 @@ constexpr int SolidSide = 4;
 constexpr int Gap = 1;
 constexpr int Oversampling = 2;
 
-} // namespace
+}  // namespace
 
 GlyphAtlas& GlyphAtlas::Shared() {
     static GlyphAtlas atlas;
@@ -67,4 +67,4 @@ std::optional<Rect> GlyphAtlas::Insert(const GreyImage& field) {
     return texels;
 }
 
-} // namespace Tavo
+}  // namespace Tavo

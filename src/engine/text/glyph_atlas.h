@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/math/rect.h"
-#include "engine/text/distance_field.h"
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
+
+#include "engine/math/rect.h"
+#include "engine/text/distance_field.h"
 
 namespace Tavo {
 
@@ -50,4 +50,4 @@ private:
     int version = 0;
 };
 
-} // namespace Tavo
+}  // namespace Tavo

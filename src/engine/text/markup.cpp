@@ -1,11 +1,11 @@
 #include "engine/text/markup.h"
 
-#include "engine/text/unicode.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/text/unicode.h"
 
 namespace Tavo {
 namespace {
@@ -64,8 +64,10 @@ public:
         CharacterLook own = look;
         if (Has(own.style, FontStyle::Superscript | FontStyle::Subscript)) own.scale *= ScriptScale;
         if (Has(own.style, FontStyle::SmallCaps) && Unicode::ToUpper(c) != c) own.scale *= SmallCapsScale;
-        if (Has(own.style, FontStyle::UpperCase | FontStyle::SmallCaps)) c = Unicode::ToUpper(c);
-        else if (Has(own.style, FontStyle::LowerCase)) c = Unicode::ToLower(c);
+        if (Has(own.style, FontStyle::UpperCase | FontStyle::SmallCaps))
+            c = Unicode::ToUpper(c);
+        else if (Has(own.style, FontStyle::LowerCase))
+            c = Unicode::ToLower(c);
         text.characters += c == U'\t' ? U' ' : c;
         text.looks.push_back(own);
     }
@@ -106,7 +108,7 @@ private:
     StyledText text;
 };
 
-} // namespace
+}  // namespace
 
 StyledText ParseMarkup(std::string_view utf8, const TextStyle& style) {
     const std::u32string source = Unicode::Decode(utf8);
@@ -114,10 +116,12 @@ StyledText ParseMarkup(std::string_view utf8, const TextStyle& style) {
     for (size_t i = 0; i < source.size(); ++i) {
         const size_t end = style.markup && source[i] == U'<' ? source.find_first_of(U"<>", i + 1) : source.npos;
         const bool bracketed = end != source.npos && source[end] == U'>';
-        if (bracketed && parser.TakeTag(Unicode::Encode(source.substr(i + 1, end - i - 1)))) i = end;
-        else parser.TakeCharacter(source[i]);
+        if (bracketed && parser.TakeTag(Unicode::Encode(source.substr(i + 1, end - i - 1))))
+            i = end;
+        else
+            parser.TakeCharacter(source[i]);
     }
     return parser.Finish();
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/text/text_style.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/text_style.h"
 
 namespace Tavo {
 
@@ -32,4 +32,4 @@ struct StyledText {
 /// closing tags. Anything else in angle brackets is ordinary text.
 StyledText ParseMarkup(std::string_view utf8, const TextStyle& style);
 
-} // namespace Tavo
+}  // namespace Tavo

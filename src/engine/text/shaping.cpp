@@ -1,8 +1,8 @@
 #include "engine/text/shaping.h"
 
-#include "engine/text/unicode.h"
-
 #include <algorithm>
+
+#include "engine/text/unicode.h"
 
 namespace Tavo {
 namespace {
@@ -34,16 +34,20 @@ std::vector<RunKey> Itemise(const StyledText& text, bool rightToLeft) {
     std::vector<RunKey> keys = ResolveDirections(text.characters, rightToLeft);
     for (size_t i = 0; i < keys.size(); ++i) {
         const char32_t c = text.characters[i];
-        if (Unicode::IsMark(c) && i > 0 && keys[i - 1].font) keys[i] = keys[i - 1];
-        else if (c != U'\n') keys[i].font = &Fonts::For(c, Has(text.looks[i].style, FontStyle::Bold));
+        if (Unicode::IsMark(c) && i > 0 && keys[i - 1].font)
+            keys[i] = keys[i - 1];
+        else if (c != U'\n')
+            keys[i].font = &Fonts::For(c, Has(text.looks[i].style, FontStyle::Bold));
     }
     return keys;
 }
 
 void AppendRun(std::u32string_view text, size_t first, size_t end, RunKey key, std::vector<ShapedGlyph>& shaped) {
     std::vector<FontGlyph> glyphs;
-    if (key.font) key.font->Shape(text, first, end - first, key.rightToLeft, glyphs);
-    else glyphs.push_back({.character = static_cast<std::uint32_t>(first)});
+    if (key.font)
+        key.font->Shape(text, first, end - first, key.rightToLeft, glyphs);
+    else
+        glyphs.push_back({.character = static_cast<std::uint32_t>(first)});
 
     for (const FontGlyph& glyph : glyphs) {
         const size_t i = glyph.character;
@@ -53,7 +57,7 @@ void AppendRun(std::u32string_view text, size_t first, size_t end, RunKey key, s
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<ShapedGlyph> Shape(const StyledText& text, const TextStyle& style) {
     const std::vector<RunKey> keys = Itemise(text, style.rightToLeft);
@@ -82,4 +86,4 @@ void ReorderForDisplay(std::span<ShapedGlyph> line, bool rightToLeft) {
     if (rightToLeft) std::ranges::reverse(line);
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/text/font.h"
-#include "engine/text/markup.h"
-
 #include <span>
 #include <vector>
+
+#include "engine/text/font.h"
+#include "engine/text/markup.h"
 
 namespace Tavo {
 
@@ -27,4 +27,4 @@ std::vector<ShapedGlyph> Shape(const StyledText& text, const TextStyle& style);
 /// Puts one line's glyphs in their order from left to right.
 void ReorderForDisplay(std::span<ShapedGlyph> line, bool rightToLeft);
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,10 +1,10 @@
 #include "engine/text/text_layout.h"
 
-#include "engine/text/glyph_atlas.h"
-#include "engine/text/shaping.h"
-
 #include <algorithm>
 #include <span>
+
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/shaping.h"
 
 namespace Tavo {
 namespace {
@@ -182,7 +182,7 @@ private:
     std::vector<ShapedGlyph> glyphs;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> TextLayout::LinkAt(Vector2 point) const {
     for (const CharacterCell& cell : characters) {
@@ -201,4 +201,4 @@ Vector2 MeasureText(std::string_view text, const TextStyle& style, float maxWidt
     return Typesetter(text, style).Break(style.autoSize ? style.maxFontSize : style.fontSize, maxWidth).size;
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/math/rect.h"
-#include "engine/text/text_style.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/text/text_style.h"
 
 namespace Tavo {
 
@@ -50,7 +50,6 @@ struct TextLayout {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box);
 
 /// The size that the text needs when its lines may be this wide; an auto-sized text is measured at its largest.
-Vector2 MeasureText(std::string_view text, const TextStyle& style,
-                    float maxWidth = Infinity);
+Vector2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = Infinity);
 
-} // namespace Tavo
+}  // namespace Tavo

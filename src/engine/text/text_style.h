@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/enum_info.h"
 #include "engine/math/color.h"
-
-#include <cstdint>
 
 namespace Tavo {
 
@@ -67,4 +67,4 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-} // namespace Tavo
+}  // namespace Tavo

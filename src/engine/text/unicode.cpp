@@ -1,10 +1,10 @@
 #include "engine/text/unicode.h"
 
+#include <hb.h>
+
 #include <bit>
 #include <clocale>
 #include <cwctype>
-
-#include <hb.h>
 
 namespace Tavo::Unicode {
 namespace {
@@ -48,7 +48,7 @@ char32_t TakeCharacter(std::string_view& utf8) {
     return c < SmallestOfLength[length] || c > 0x10FFFF || surrogate ? Replacement : c;
 }
 
-} // namespace
+}  // namespace
 
 std::u32string Decode(std::string_view utf8) {
     std::u32string text;
@@ -106,4 +106,4 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            IsIdeographic(after);
 }
 
-} // namespace Tavo::Unicode
+}  // namespace Tavo::Unicode

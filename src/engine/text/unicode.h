@@ -24,4 +24,4 @@ bool IsBreakingSpace(char32_t c);
 bool IsRightToLeft(char32_t c);
 bool MayBreakBetween(char32_t before, char32_t after);
 
-} // namespace Tavo::Unicode
+}  // namespace Tavo::Unicode

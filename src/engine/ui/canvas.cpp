@@ -147,7 +147,8 @@ std::vector<Ref<Canvas>> Canvas::AllRoots() {
     std::ranges::stable_sort(roots, {}, [](const Ref<Canvas>& canvas) {
         const Ref<Camera> viewer = canvas->GetCamera();
         if (!viewer) return std::tuple(Infinity, canvas->sortingOrder, 0.0f);
-        return std::tuple(viewer->Depth(), canvas->sortingOrder, -viewer->WorldToViewport(canvas->transform().Position()).z);
+        return std::tuple(viewer->Depth(), canvas->sortingOrder,
+                          -viewer->WorldToViewport(canvas->transform().Position()).z);
     });
     return roots;
 }

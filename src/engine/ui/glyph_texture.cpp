@@ -20,7 +20,8 @@ public:
         }
         if (std::exchange(version, atlas.Version()) != atlas.Version() || fresh) {
             std::vector<Color32> pixels(image.pixels.size());
-            std::ranges::transform(image.pixels, pixels.begin(), [](std::uint8_t level) { return Color32{.a = level}; });
+            std::ranges::transform(image.pixels, pixels.begin(),
+                                   [](std::uint8_t level) { return Color32{.a = level}; });
             texels->Upload(0, pixels);
         }
         return *texels;

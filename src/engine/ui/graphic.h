@@ -10,8 +10,8 @@ class Canvas;
 class Material;
 class Texture;
 
-/// Base of what a canvas shows and the pointer can hit. A kind of graphic fills its mesh; it is asked again whenever its
-/// rectangle or colour has changed, or it has been marked.
+/// Base of what a canvas shows and the pointer can hit. A kind of graphic fills its mesh; it is asked again whenever
+/// its rectangle or colour has changed, or it has been marked.
 class Graphic : public UiElement {
 public:
     static void Describe(Type<Graphic>& type);

@@ -23,4 +23,4 @@ struct Insets {
 /// One number for all edges, or `[left, right, top, bottom]`.
 TAVO_CODEC(Insets);
 
-} // namespace Tavo
+}  // namespace Tavo

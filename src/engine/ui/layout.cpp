@@ -119,7 +119,7 @@ Vector2 GridLayout::Pack(std::vector<Item>& items, Vector2 room) const {
     const Vector2 step = cellSize + spacing;
     const int perRow = std::max(1, columns > 0 ? columns : FloorToInt((room.x + spacing.x) / step.x));
     Vector2 block(0);
-    for (int i = 0; Item& item : items) {
+    for (int i = 0; Item & item : items) {
         const auto [row, column] = std::div(i++, perRow);
         item.size = cellSize;
         item.corner = Vector2(column, row) * step;

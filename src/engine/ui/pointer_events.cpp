@@ -106,7 +106,8 @@ private:
 
     void BeginDrag() {
         dragging = true;
-        const bool pressedInside = pressed && pressed != dragged && pressed->transform().IsChildOf(dragged->transform());
+        const bool pressedInside =
+            pressed && pressed != dragged && pressed->transform().IsChildOf(dragged->transform());
         if (pressedInside) {
             Tell(pressed, &IPointerListener::WhenPointerExits);
             Tell(std::exchange(pressed, nullptr), &IPointerListener::WhenPointerUp);

@@ -100,7 +100,9 @@ void RichText::FillMesh(UiMesh& target) { target.AddText(layout, GetColor().a); 
 
 // WorldText
 
-void WorldText::Describe(Type<WorldText>& type) { type.Base<RichText>().Field("sortingOrder", &WorldText::sortingOrder); }
+void WorldText::Describe(Type<WorldText>& type) {
+    type.Base<RichText>().Field("sortingOrder", &WorldText::sortingOrder);
+}
 
 void WorldText::WhenEnabled() {
     RichText::WhenEnabled();

@@ -1,9 +1,9 @@
 #include "engine/ui/text_editor.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/text/unicode.h"
-
-#include <algorithm>
 
 namespace Tavo {
 
@@ -23,12 +23,18 @@ void TextEditor::Insert(std::string_view utf8) {
 }
 
 void TextEditor::Press(Key key) {
-    if (key == Key::Left && caret > 0) --caret;
-    else if (key == Key::Right) SetCaret(caret + 1);
-    else if (key == Key::Home) caret = 0;
-    else if (key == Key::End) caret = characters.size();
-    else if (key == Key::Backspace && caret > 0) characters.erase(--caret, 1);
-    else if (key == Key::Delete) characters.erase(caret, 1);
+    if (key == Key::Left && caret > 0)
+        --caret;
+    else if (key == Key::Right)
+        SetCaret(caret + 1);
+    else if (key == Key::Home)
+        caret = 0;
+    else if (key == Key::End)
+        caret = characters.size();
+    else if (key == Key::Backspace && caret > 0)
+        characters.erase(--caret, 1);
+    else if (key == Key::Delete)
+        characters.erase(caret, 1);
 }
 
 void TextEditor::TakeKeyboard(bool multiline) {
@@ -39,4 +45,4 @@ void TextEditor::TakeKeyboard(bool multiline) {
     }
 }
 
-} // namespace Tavo
+}  // namespace Tavo

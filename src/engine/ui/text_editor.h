@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/input/key.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/input/key.h"
 
 namespace Tavo {
 
@@ -29,4 +29,4 @@ private:
     size_t caret = 0;
 };
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,9 +1,9 @@
 #include "engine/ui/ui_mesh.h"
 
-#include "engine/text/text_layout.h"
-
 #include <array>
 #include <stdexcept>
+
+#include "engine/text/text_layout.h"
 
 namespace Tavo {
 namespace {
@@ -50,7 +50,7 @@ void AddCorners(UiMesh& mesh, const std::array<Vector2, 4>& corners, Color color
     AddFan(mesh, quad);
 }
 
-} // namespace
+}  // namespace
 
 void UiMesh::Clear() {
     vertices.clear();
@@ -62,7 +62,8 @@ void UiMesh::AddVertex(Vector3 position, Color color, Vector2 uv) {
 }
 
 void UiMesh::AddTriangle(int a, int b, int c) {
-    if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= std::ssize(vertices)) throw std::out_of_range("A triangle names a missing vertex");
+    if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= std::ssize(vertices))
+        throw std::out_of_range("A triangle names a missing vertex");
     indices.insert(indices.end(), {a, b, c});
 }
 
@@ -72,7 +73,8 @@ void UiMesh::AddQuad(const Rect& area, Color color, const Rect& uv) {
 
 void UiMesh::AddText(const TextLayout& layout, float alpha) {
     for (const auto* quads : {&layout.highlights, &layout.glyphs, &layout.rules}) {
-        for (const TextQuad& quad : *quads) AddCorners(*this, quad.corners, quad.color.WithAlpha(quad.color.a * alpha), quad.texels);
+        for (const TextQuad& quad : *quads)
+            AddCorners(*this, quad.corners, quad.color.WithAlpha(quad.color.a * alpha), quad.texels);
     }
 }
 
@@ -103,4 +105,4 @@ Rect Overlap(const Rect& a, const Rect& b) {
     return Rect::FromMinMax(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
-} // namespace Tavo
+}  // namespace Tavo

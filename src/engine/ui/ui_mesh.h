@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/math/matrix.h"
 #include "engine/math/rect.h"
 #include "engine/render/gpu/vertex.h"
-
-#include <optional>
-#include <vector>
 
 namespace Tavo {
 
@@ -32,4 +32,4 @@ struct UiMesh {
 /// Of no size when they do not meet.
 Rect Overlap(const Rect& a, const Rect& b);
 
-} // namespace Tavo
+}  // namespace Tavo

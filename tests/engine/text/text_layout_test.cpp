@@ -52,9 +52,14 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
         float width;
         int lines;
     } cases[] = {
-        {"", 100, 0},           {"cat cat", twoWords, 1},         {"cat cat", twoWords - 1, 2},
-        {"cat\n\ncat", 400, 3}, {"cat cat     cat", twoWords, 2}, {"猫猫猫猫", 75, 2},
-        {"猫猫。猫", 75, 3},    {"mmm", 1, 3},
+        {"", 100, 0},
+        {"cat cat", twoWords, 1},
+        {"cat cat", twoWords - 1, 2},
+        {"cat\n\ncat", 400, 3},
+        {"cat cat     cat", twoWords, 2},
+        {"猫猫猫猫", 75, 2},
+        {"猫猫。猫", 75, 3},
+        {"mmm", 1, 3},
     };
     for (const auto& [text, width, lines] : cases) {
         EXPECT_EQ(LayOutText(text, {}, {0, 0, width, 100}).lineCount, lines) << text;
@@ -63,7 +68,9 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
 }
 
 TEST(TextLayout, AlignsTheBlockInItsBox) {
-    const auto boundsAt = [](Alignment alignment) { return LayOutText("a\nbb ", {.alignment = alignment}, Box).bounds; };
+    const auto boundsAt = [](Alignment alignment) {
+        return LayOutText("a\nbb ", {.alignment = alignment}, Box).bounds;
+    };
     EXPECT_FLOAT_EQ(boundsAt(Alignment::TopLeft).YMax(), 200);
     EXPECT_FLOAT_EQ(boundsAt(Alignment::TopLeft).x, 0);
     EXPECT_NEAR(Distance(boundsAt(Alignment::Center).Center(), Box.Center()), 0, 1e-3);

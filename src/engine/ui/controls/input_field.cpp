@@ -32,7 +32,8 @@ Rect GapBefore(RichText& label, size_t index) {
 
 void InputField::Describe(Type<InputField>& type) {
     type.Base<Selectable>()
-        .Property("text", &InputField::Text, [](InputField& self, const std::string& text) { self.editor.SetText(text); })
+        .Property("text", &InputField::Text,
+                  [](InputField& self, const std::string& text) { self.editor.SetText(text); })
         .Field("label", &InputField::label)
         .Field("placeholder", &InputField::placeholder)
         .Field("multiline", &InputField::multiline)

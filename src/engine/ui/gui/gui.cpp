@@ -91,7 +91,7 @@ void NoteWindow(int id, const Rect& screenArea, bool modal) {
     (place == windows.end() ? windows.emplace_back() : *place) = {id, screenArea, modal, true};
 }
 
-} // namespace
+}  // namespace
 
 GuiSettings& Settings() { return State().settings; }
 GuiSkin& Skin() { return State().skin; }
@@ -218,4 +218,4 @@ TextEditor* EditorOf(int control) {
     return editor == State().editors.end() ? nullptr : &editor->second;
 }
 
-} // namespace Tavo::Gui
+}  // namespace Tavo::Gui

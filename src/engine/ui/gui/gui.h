@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/math/rect.h"
-#include "engine/ui/gui/gui_style.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/math/rect.h"
+#include "engine/ui/gui/gui_style.h"
 
 namespace Tavo {
 
@@ -111,6 +111,6 @@ bool Toggle(bool isOn, const GuiContent& content, const GuiStyle& style = Skin()
 float HorizontalSlider(float value, float left, float right, Options options = {});
 std::string TextField(std::string_view text, const GuiStyle& style = Skin().textField, Options options = {});
 
-} // namespace Layout
-} // namespace Gui
-} // namespace Tavo
+}  // namespace Layout
+}  // namespace Gui
+}  // namespace Tavo

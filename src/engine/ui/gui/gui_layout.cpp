@@ -1,8 +1,8 @@
+#include <stdexcept>
+
 #include "engine/render/texture.h"
 #include "engine/ui/gui/gui.h"
 #include "engine/ui/gui/gui_state.h"
-
-#include <stdexcept>
 
 namespace Tavo::Gui::Layout {
 namespace {
@@ -25,12 +25,14 @@ GuiLayoutTree::Node WishOf(const GuiContent& content, const GuiStyle& style, Opt
     node.stretches.y = (style.stretchHeight || options.fillHeight) && options.height <= 0;
     if (style.wordWrap && node.stretches.x) node.minSize.x = std::min(node.minSize.x, NarrowestText * style.fontSize);
     if (options.width > 0) node.minSize.x = options.width;
-    if (options.height > 0) node.minSize.y = options.height;
-    else if (style.wordWrap) node.heightFor = [content, style](float width) { return style.HeightFor(content, width); };
+    if (options.height > 0)
+        node.minSize.y = options.height;
+    else if (style.wordWrap)
+        node.heightFor = [content, style](float width) { return style.HeightFor(content, width); };
     return node;
 }
 
-} // namespace
+}  // namespace
 
 void BeginHorizontal() { Tree().Next({.kind = Kind::Row}); }
 void EndHorizontal() { Tree().CloseGroup(); }
@@ -75,4 +77,4 @@ std::string TextField(std::string_view text, const GuiStyle& style, Options opti
     return Gui::TextField(Reserve(std::string(text), style, options), text, style);
 }
 
-} // namespace Tavo::Gui::Layout
+}  // namespace Tavo::Gui::Layout

@@ -9,7 +9,7 @@ bool RunsAlong(const GuiLayoutTree::Node& group, int axis) {
     return (group.kind == GuiLayoutTree::Kind::Row) == (axis == 0);
 }
 
-} // namespace
+}  // namespace
 
 void GuiLayoutTree::Rewind(bool record) {
     recording = record;
@@ -73,4 +73,4 @@ void GuiLayoutTree::Place(Node& node, int axis, float start, float size) {
     }
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/insets.h"
-
 #include <functional>
 #include <vector>
+
+#include "engine/ui/insets.h"
 
 namespace Tavo {
 
@@ -47,4 +47,4 @@ private:
     bool recording = false;
 };
 
-} // namespace Tavo
+}  // namespace Tavo

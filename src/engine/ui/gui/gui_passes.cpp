@@ -59,7 +59,8 @@ void RunEventPasses() {
 void DrawPainted() {
     std::vector<GuiState::Drawing>& drawings = GuiState::Get().drawings;
     if (drawings.empty()) return;
-    std::ranges::stable_sort(drawings, {}, [](const auto& drawing) { return std::pair(-drawing.depth, drawing.windowRank); });
+    std::ranges::stable_sort(drawings, {},
+                             [](const auto& drawing) { return std::pair(-drawing.depth, drawing.windowRank); });
 
     const ScopedView screen(View::Of({}));
     const Matrix4 turnOver = Trs({0, Screen::Size().y, 0}, NoRotation, {1, -1, 1});

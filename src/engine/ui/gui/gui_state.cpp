@@ -1,11 +1,11 @@
 #include "engine/ui/gui/gui_state.h"
 
+#include <ranges>
+#include <stdexcept>
+
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
-
-#include <ranges>
-#include <stdexcept>
 
 namespace Tavo {
 namespace {
@@ -26,7 +26,7 @@ UiMesh UprightText(const Rect& area, std::string_view text, const TextStyle& sty
     return mesh;
 }
 
-} // namespace
+}  // namespace
 
 GuiState& GuiState::Get() {
     static GuiState state;
@@ -132,4 +132,4 @@ void GuiState::DrawStyled(const Rect& area, const GuiContent& content, const Gui
     Draw(UprightText(inside, content.text, style.ToTextStyle()), look.textColor * settings.contentColor, {}, true);
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "engine/ui/gui/gui.h"
 #include "engine/ui/gui/gui_layout_tree.h"
 #include "engine/ui/text_editor.h"
 #include "engine/ui/ui_mesh.h"
-
-#include <map>
-#include <optional>
-#include <vector>
 
 namespace Tavo {
 
@@ -95,4 +95,4 @@ struct GuiState {
     std::map<int, TextEditor> editors;
 };
 
-} // namespace Tavo
+}  // namespace Tavo

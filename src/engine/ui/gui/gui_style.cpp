@@ -37,7 +37,7 @@ Vector2 SizeWithin(const GuiStyle& style, const GuiContent& content, float width
     return {style.fixedSize.x > 0 ? style.fixedSize.x : size.x, style.fixedSize.y > 0 ? style.fixedSize.y : size.y};
 }
 
-} // namespace
+}  // namespace
 
 Vector2 GuiStyle::Measure(const GuiContent& content) const { return SizeWithin(*this, content, Infinity); }
 
@@ -48,9 +48,15 @@ TextStyle GuiStyle::ToTextStyle() const {
 }
 
 GuiSkin::GuiSkin()
-    : label(Filled(Colors::Clear, Colors::Clear, Alignment::TopLeft)), box(Filled(Well, Well, Alignment::Top)),
-      button(Filled(Raised, Accent, Alignment::Center)), toggle(button), textField(Filled(Well, Well, Alignment::Left)),
-      window(Filled(Panel, Panel, Alignment::Top)), slider(box), horizontalScrollbar(box), verticalScrollbar(box),
+    : label(Filled(Colors::Clear, Colors::Clear, Alignment::TopLeft)),
+      box(Filled(Well, Well, Alignment::Top)),
+      button(Filled(Raised, Accent, Alignment::Center)),
+      toggle(button),
+      textField(Filled(Well, Well, Alignment::Left)),
+      window(Filled(Panel, Panel, Alignment::Top)),
+      slider(box),
+      horizontalScrollbar(box),
+      verticalScrollbar(box),
       thumb(Filled(Grip, Grip, Alignment::Center)) {
     label.wordWrap = true;
     label.padding = Insets::All(2);
@@ -60,4 +66,4 @@ GuiSkin::GuiSkin()
     thumb.fixedSize = Vector2(BarThickness);
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/ref.h"
 #include "engine/text/text_style.h"
 #include "engine/ui/insets.h"
-
-#include <string>
-#include <utility>
 
 namespace Tavo {
 
@@ -62,4 +62,4 @@ struct GuiSkin {
     GuiStyle slider, horizontalScrollbar, verticalScrollbar, thumb;
 };
 
-} // namespace Tavo
+}  // namespace Tavo
