@@ -141,7 +141,7 @@ LOOPS = {"GalleryBackground": gallery(), "DrawBackground": drawing()}
 TUNES = {
     "logo": jingle(132, MARIMBA, "C5:.5 E5 G5 E5:.25 G5 A5:.5 G5 C6:2"),
     "zone_done": jingle(150, CELESTA, "G5:.25 C6 E6:1"),
-    "drawing_done": jingle(150, CELESTA, "C5:.25 E5 G5 C6:.75 G5:.25 C6 E6 G6:2"),
+    "picture_done": jingle(150, CELESTA, "C5:.25 E5 G5 C6:.75 G5:.25 C6 E6 G6:2"),
     "twinkle": jingle(170, GLOCKENSPIEL, "E6:.25 G6 D6 A6 E6 C7:1"),
     "pensil": jingle(190, CELESTA, "C5:.25 D5 E5 G5 A5 C6 D6 E6:1"),
     "tune_cat": show(132, CLARINET, """G4:.5 - B4 - D5 C#5 D5:1 | E5:.5 - C5 - G4:1 - | A4:.5 B4 C5 A4 F#4:1 A4 |
