@@ -39,8 +39,6 @@ void CopyBottomUp(cairo_surface_t* surface, Picture& picture) {
     }
 }
 
-RsvgRectangle ToRsvg(Rect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
-
 }  // namespace
 
 SvgFile::SvgFile(std::string fileName, std::string_view text)
@@ -84,13 +82,22 @@ void SvgFile::Restyle(std::string_view css) {
             [&](GError** error) { rsvg_handle_set_stylesheet(handle.get(), AsBytes(css).data(), css.size(), error); });
 }
 
+// librsvg can measure an element too, but misplaces the parts that are translucent.
 Rect SvgFile::InkOf(const std::string& id) const {
-    const RsvgRectangle viewport = ToRsvg(viewBox);
-    RsvgRectangle ink{};
-    Checked(name, [&](GError** error) {
-        rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, error);
-    });
-    return Rect::FromPositionSize(Vector2(ink.x, ink.y), Vector2(ink.width, ink.height));
+    constexpr float CoarseScale = 0.125f;
+    const Picture picture = Render(viewBox, CoarseScale, id);
+    const Vector2 pixelSize = viewBox.Size() / Vector2(picture.width, picture.height);
+    Vector2 min(Infinity);
+    Vector2 max(-Infinity);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, picture.height - 1 - y).a == 0) continue;
+            min = glm::min(min, Vector2(x, y));
+            max = glm::max(max, Vector2(x + 1, y + 1));
+        }
+    }
+    if (min.x > max.x) throw ContentError(name, id, "draws nothing on the page");
+    return Rect::FromMinMax(viewBox.Min() + min * pixelSize, viewBox.Min() + max * pixelSize);
 }
 
 Picture SvgFile::Render(Rect area, float scale, const std::string& id) const {
@@ -101,7 +108,7 @@ Picture SvgFile::Render(Rect area, float scale, const std::string& id) const {
     cairo_scale(canvas.get(), picture.width / double{area.width}, picture.height / double{area.height});
     cairo_translate(canvas.get(), -area.x, -area.y);
 
-    const RsvgRectangle viewport = ToRsvg(viewBox);
+    const RsvgRectangle viewport{viewBox.x, viewBox.y, viewBox.width, viewBox.height};
     const std::string layer = "#" + id;
     Checked(name, [&](GError** error) {
         rsvg_handle_render_layer(handle.get(), canvas.get(), id.empty() ? nullptr : layer.c_str(), &viewport, error);

@@ -33,7 +33,7 @@ public:
 
     /// Applies CSS to whatever is rendered from now on.
     void Restyle(std::string_view css);
-    /// The area in which the element of that id leaves ink.
+    /// An area that holds all ink of the element of that id, with a few units to spare.
     Rect InkOf(const std::string& id) const;
     /// Renders an area of the page at `scale` pixels a unit; with an id, only that element.
     Picture Render(Rect area, float scale, const std::string& id = {}) const;
