@@ -9,6 +9,7 @@ namespace Tavo::Time {
 namespace {
 
 constexpr float MaxScale = 100;
+constexpr float MinFixedDelta = 0.001f;
 
 struct FrameClock {
     double now = 0;
@@ -18,6 +19,7 @@ struct FrameClock {
     double sceneLoadedAt = 0;
     float delta = 0;
     float unscaledDelta = 0;
+    float fixedDelta = 0.02f;
     float scale = 1;
     int frameCount = 0;
     int targetFrameRate = 60;
@@ -26,7 +28,7 @@ struct FrameClock {
 
 }  // namespace
 
-float Delta() { return state.inFixedStep ? FixedDelta : state.delta; }
+float Delta() { return state.inFixedStep ? state.fixedDelta : state.delta; }
 float UnscaledDelta() { return state.unscaledDelta; }
 float Now() { return static_cast<float>(state.now); }
 double PreciseNow() { return state.now; }
@@ -45,6 +47,9 @@ void SetScale(float scale) {
     }
 }
 
+float FixedDelta() { return state.fixedDelta; }
+void SetFixedDelta(float seconds) { state.fixedDelta = seconds > MinFixedDelta ? seconds : MinFixedDelta; }
+
 int TargetFrameRate() { return state.targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
 
@@ -58,8 +63,8 @@ void BeginFrame(double realSeconds) {
 }
 
 bool NextFixedStep() {
-    state.inFixedStep = state.fixedNow + FixedDelta <= state.now;
-    if (state.inFixedStep) state.fixedNow += FixedDelta;
+    state.inFixedStep = state.fixedNow + state.fixedDelta <= state.now;
+    if (state.inFixedStep) state.fixedNow += state.fixedDelta;
     return state.inFixedStep;
 }
 

@@ -3,12 +3,10 @@
 /// The frame clock. Times are in seconds, and stand still during a frame unless said otherwise.
 namespace Tavo::Time {
 
-/// The length of a fixed step.
-constexpr float FixedDelta = 0.02f;
 /// No frame counts as longer than this, so that a stall does not become one huge step.
 constexpr float MaxDelta = 0.1f;
 
-/// Scaled time since the last frame; `FixedDelta` inside a fixed step.
+/// Scaled time since the last frame; the step's length inside a fixed step.
 float Delta();
 float UnscaledDelta();
 /// Scaled time since the start.
@@ -26,6 +24,10 @@ int FrameCount();
 float Scale();
 /// Takes effect with the next frame. A negative or non-finite scale is refused with a warning.
 void SetScale(float scale);
+
+/// The length of a fixed step: 0.02 unless set, and never below a millisecond.
+float FixedDelta();
+void SetFixedDelta(float seconds);
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
