@@ -9,7 +9,9 @@
 namespace Tavo::ToolKit::MeshUtils {
 namespace {
 
-Matrix4 FromLocalOf(const Component& component, const Matrix4& matrix) { return matrix * component.transform().LocalToWorld(); }
+Matrix4 FromLocalOf(const Component& component, const Matrix4& matrix) {
+    return matrix * component.transform().LocalToWorld();
+}
 
 void Fold(const Sequence<Vector3>& points, Bounds& bounds, int& count) {
     for (const Vector3& point : points) {
@@ -20,16 +22,23 @@ void Fold(const Sequence<Vector3>& points, Bounds& bounds, int& count) {
 
 }  // namespace
 
-void UpdateBounds(SkinnedMeshRenderer& skin, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices, int maxBones) {
-    Fold(useVertices ? SkinnedMeshHelper::IterateSkinnedVertices(skin, matrix, maxBones) : IterateTransformedBoundingBoxCorners(skin, matrix), bounds, count);
+void UpdateBounds(SkinnedMeshRenderer& skin, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices,
+                  int maxBones) {
+    Fold(useVertices ? SkinnedMeshHelper::IterateSkinnedVertices(skin, matrix, maxBones)
+                     : IterateTransformedBoundingBoxCorners(skin, matrix),
+         bounds, count);
 }
 
 void UpdateBounds(MeshFilter& filter, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices) {
-    Fold(useVertices ? IterateTransformedVertices(filter, matrix) : IterateTransformedBoundingBoxCorners(filter, matrix), bounds, count);
+    Fold(
+        useVertices ? IterateTransformedVertices(filter, matrix) : IterateTransformedBoundingBoxCorners(filter, matrix),
+        bounds, count);
 }
 
 void UpdateBounds(SpriteRenderer& renderer, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices) {
-    Fold(useVertices ? IterateTransformedVertices(renderer, matrix) : IterateTransformedBoundingBoxCorners(renderer, matrix), bounds, count);
+    Fold(useVertices ? IterateTransformedVertices(renderer, matrix)
+                     : IterateTransformedBoundingBoxCorners(renderer, matrix),
+         bounds, count);
 }
 
 void UpdateBounds(RectTransform& rectangle, const Matrix4& matrix, Bounds& bounds, int& count) {
@@ -84,7 +93,8 @@ Sequence<Vector3> IterateTransformedVertices(SpriteRenderer& renderer, const Mat
     return Sequence<Vector3>([renderer = Ref<SpriteRenderer>(renderer), matrix]() -> Generator<Vector3> {
         if (!renderer || !renderer->GetSprite()) co_return;
         const Matrix4 toResult = FromLocalOf(*renderer, matrix);
-        for (const Vector2& vertex : renderer->GetSprite()->Vertices()) co_yield MultiplyPoint(toResult, Vector3(vertex, 0));
+        for (const Vector2& vertex : renderer->GetSprite()->Vertices())
+            co_yield MultiplyPoint(toResult, Vector3(vertex, 0));
     });
 }
 

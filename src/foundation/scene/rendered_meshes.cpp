@@ -24,7 +24,8 @@ void AddSkinLike(const SkinnedMeshRenderer& source, SceneObject& target) {
 void AddOwnPoints(const Transform& transform, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices) {
     const Ref<Renderer> renderer = transform.GetComponent<Renderer>();
     if (renderer.As<MeshRenderer>()) {
-        if (const auto filter = transform.GetComponent<MeshFilter>()) MeshUtils::UpdateBounds(*filter, matrix, bounds, count, useVertices);
+        if (const auto filter = transform.GetComponent<MeshFilter>())
+            MeshUtils::UpdateBounds(*filter, matrix, bounds, count, useVertices);
     } else if (const auto skin = renderer.As<SkinnedMeshRenderer>()) {
         MeshUtils::UpdateBounds(*skin, matrix, bounds, count, useVertices);
     } else if (const auto sprite = renderer.As<SpriteRenderer>()) {
@@ -59,12 +60,14 @@ void ComponentExtensions::CopyTo(const Ref<Renderer>& source, SceneObject& targe
     target.GetComponent<Renderer>()->SetSharedMaterial(source->SharedMaterial());
 }
 
-std::optional<std::vector<Vector3>> ComponentExtensions::GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, ResultSpace space, int maxBones) {
+std::optional<std::vector<Vector3>> ComponentExtensions::GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin,
+                                                                            ResultSpace space, int maxBones) {
     const bool ownSpace = skin && space == ResultSpace::Self;
     return GetSkinnedVertices(skin, ownSpace ? skin->transform().WorldToLocal() : Matrix4(1), maxBones);
 }
 
-std::optional<std::vector<Vector3>> ComponentExtensions::GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix, int maxBones) {
+std::optional<std::vector<Vector3>> ComponentExtensions::GetSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin,
+                                                                            const Matrix4& matrix, int maxBones) {
     return SkinnedMeshHelper::GetSkinnedVertices(skin, matrix, maxBones);
 }
 
@@ -72,15 +75,18 @@ int TransformExtensions::UpdateBounds(const Transform& transform, Bounds& bounds
     return UpdateBounds(transform, transform.WorldToLocal(), bounds, useVertices, includeSelf);
 }
 
-int TransformExtensions::UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, bool useVertices, bool includeSelf) {
+int TransformExtensions::UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds,
+                                      bool useVertices, bool includeSelf) {
     int count = 0;
     UpdateBounds(transform, matrix, bounds, count, useVertices, includeSelf);
     return count;
 }
 
-void TransformExtensions::UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, int& count, bool useVertices, bool includeSelf) {
+void TransformExtensions::UpdateBounds(const Transform& transform, const Matrix4& matrix, Bounds& bounds, int& count,
+                                       bool useVertices, bool includeSelf) {
     if (includeSelf) AddOwnPoints(transform, matrix, bounds, count, useVertices);
-    for (int i = 0; i < transform.ChildCount(); ++i) UpdateBounds(transform.Child(i), matrix, bounds, count, useVertices);
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        UpdateBounds(transform.Child(i), matrix, bounds, count, useVertices);
 }
 
 }  // namespace Tavo::ToolKit
