@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo {
+
+void RegisterPhysics();
+
+}  // namespace Tavo
