@@ -16,9 +16,10 @@ float Limited(float value, float min, float max) { return std::isnan(value) ? 0 
 
 }  // namespace
 
-void Playback::SetWaveform(std::shared_ptr<Waveform> next) {
+void Playback::SetWaveform(const std::shared_ptr<Waveform>& next) {
+    if (next == waveform) return;
     Stop();
-    waveform = std::move(next);
+    waveform = next;
 }
 
 void Playback::Play() {

@@ -12,8 +12,8 @@ class Waveform;
 /// Plays one waveform, forwards or backwards. It takes a channel of the device only while it is sounding.
 class Playback {
 public:
-    /// Stops, and goes to the start of the new waveform, which may be none.
-    void SetWaveform(std::shared_ptr<Waveform> next);
+    /// Stops, unless it is the waveform that is already set. It may be none.
+    void SetWaveform(const std::shared_ptr<Waveform>& next);
 
     /// Goes on from the current position; when already playing, starts again.
     void Play();

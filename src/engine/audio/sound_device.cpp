@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace Tavo {
 namespace {
@@ -89,8 +90,8 @@ std::span<const float> SoundDevice::Mix(double seconds) {
 }
 
 void SoundDevice::SetSuspended(bool suspend) {
-    suspended = suspend;
-    if (!loopback) (suspend ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(handles->device);
+    if (std::exchange(suspended, suspend) == suspend || loopback) return;
+    (suspend ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(handles->device);
 }
 
 SoundBuffer::SoundBuffer(std::span<const std::int16_t> interleaved, int channels, int sampleRate) {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,10 +20,10 @@ constexpr sf_count_t MaxSampleCount = 1 << 26;
 /// A sound file read from memory.
 class SoundFile {
 public:
-    explicit SoundFile(std::span<const std::uint8_t> bytes) : bytes(bytes) {
+    explicit SoundFile(ByteSpan bytes) : bytes(bytes) {
         SF_VIRTUAL_IO io{&Size, &Seek, &Read, nullptr, &Tell};
         handle = sf_open_virtual(&io, SFM_READ, &info, this);
-        if (!handle) throw std::runtime_error(std::string("Not a sound file: ") + sf_strerror(nullptr));
+        if (!handle) throw FormatError(std::string("Not a sound file: ") + sf_strerror(nullptr));
     }
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
@@ -56,16 +55,16 @@ private:
         return count;
     }
 
-    std::span<const std::uint8_t> bytes;
+    ByteSpan bytes;
     sf_count_t offset = 0;
     SF_INFO info{};
     SNDFILE* handle = nullptr;
 };
 
 void CheckFormat(int channels, int sampleRate, sf_count_t sampleCount) {
-    if (channels != 1 && channels != 2) throw std::runtime_error("A sound must be mono or stereo");
+    if (channels != 1 && channels != 2) throw FormatError("A sound must be mono or stereo");
     if (sampleRate <= 0 || sampleCount < 0 || sampleCount > MaxSampleCount) {
-        throw std::runtime_error("A sound has an impossible sample rate or length");
+        throw FormatError("A sound has an impossible sample rate or length");
     }
 }
 
@@ -83,7 +82,7 @@ void ReverseInTime(std::vector<std::int16_t>& interleaved, int channels) {
 
 }  // namespace
 
-Waveform::Waveform(std::vector<std::uint8_t> soundFile) : file(std::move(soundFile)) {
+Waveform::Waveform(Bytes soundFile) : file(std::move(soundFile)) {
     const SF_INFO info = SoundFile(file).Info();
     CheckFormat(info.channels, info.samplerate, info.frames);
     channels = info.channels;

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/bytes.h"
+
 namespace Tavo {
 
 class SoundBuffer;
@@ -13,7 +15,7 @@ class SoundBuffer;
 class Waveform {
 public:
     /// Reads the header of a mono or stereo sound file (Ogg Vorbis, WAV, ...); throws when it is none.
-    explicit Waveform(std::vector<std::uint8_t> file);
+    explicit Waveform(Bytes file);
     /// Takes interleaved samples from -1 to 1.
     Waveform(std::span<const float> interleaved, int channels, int sampleRate);
     ~Waveform();
@@ -30,7 +32,7 @@ public:
     const SoundBuffer& Buffer(bool reversed);
 
 private:
-    std::vector<std::uint8_t> file;
+    Bytes file;
     std::vector<std::int16_t> samples;  ///< Only when there is no file.
     int channels = 0;
     int sampleRate = 0;
