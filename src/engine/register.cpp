@@ -2,8 +2,10 @@
 
 #include "engine/animation/register.h"
 #include "engine/assets/asset_library.h"
+#include "engine/audio/register.h"
 #include "engine/inject/contexts.h"
 #include "engine/particles/register.h"
+#include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
 #include "engine/ui/register.h"
@@ -15,6 +17,8 @@ void RegisterEngine() {
     RegisterScene();
     RegisterInject();
     RegisterRender();
+    RegisterPhysics();
+    RegisterAudio();
     RegisterUi();
     RegisterAnimation();
     RegisterParticles();

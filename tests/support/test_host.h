@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/host/host.h"
+#include "support/input_driver.h"
 #include "support/temporary_folder.h"
 
 namespace Tavo::Testing {
@@ -56,6 +57,9 @@ public:
     /// Every message so far, of any kind.
     std::vector<std::string> Log() const;
     bool Logged(std::string_view text) const;
+
+    /// Mouse, fingers, stylus and keys: `host.user.Tap({640, 360})`.
+    InputDriver user{[this] { Step(); }};
 
 private:
     TemporaryFolder scratch;

@@ -59,7 +59,8 @@ void AudioMixer::BuildGroups() {
 
 AudioMixerGroup* AudioMixer::Exposing(std::string_view parameter) const {
     if (parameter.empty()) return nullptr;
-    const auto found = std::ranges::find_if(groups, [&](const auto& group) { return group->data.parameter == parameter; });
+    const auto found =
+        std::ranges::find_if(groups, [&](const auto& group) { return group->data.parameter == parameter; });
     return found != groups.end() ? found->Get() : nullptr;
 }
 

@@ -9,9 +9,11 @@
 #include "engine/animation/animated.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/inject/contexts.h"
+#include "engine/input/event_pump.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/immediate.h"
@@ -45,6 +47,9 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
     Application::Begin(options.application);
     Time::Reset();
     Resources::Library().Mount(std::make_unique<FolderStore>(options.application.contentFolder));
+    const bool realDevices = options.display == Display::Window;
+    events = std::make_unique<EventPump>(realDevices);
+    audio = std::make_unique<AudioOutput>(realDevices);
     OpenDisplay();
 }
 
@@ -98,11 +103,12 @@ void Host::RunFrame(double realSeconds) {
     StepAnimation();
     ComponentSteps::FrameLate();
     Lifetime::DestroyPending();
+    audio->Step(Time::UnscaledDelta());
     Draw();
     FinishFrame();
 }
 
-void Host::ReadInput() {}
+void Host::ReadInput() { events->Pump(); }
 
 void Host::StepLogic() {
     while (Time::NextFixedStep()) {

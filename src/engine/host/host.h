@@ -8,6 +8,8 @@
 
 namespace Tavo {
 
+class AudioOutput;
+class EventPump;
 class Presenter;
 
 /// Where the picture goes.
@@ -52,6 +54,8 @@ private:
     HostOptions options;
     /// Null without a display.
     std::unique_ptr<Presenter> presenter;
+    std::unique_ptr<EventPump> events;
+    std::unique_ptr<AudioOutput> audio;
     bool hasQuit = false;
 };
 

@@ -6,33 +6,36 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
 #include "engine/input/sdl_events.h"
 
 namespace Tavo {
 
-EventPump::EventPump(bool realDevices) : subsystems(SDL_INIT_EVENTS) {
+EventPump::EventPump(bool openGameControllers) : subsystems(SDL_INIT_EVENTS) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, realDevices ? "0" : "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot receive input: ") + SDL_GetError());
     }
     // The app is whole without game controllers, so a failure here is no error.
-    if (realDevices && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems |= SDL_INIT_GAMECONTROLLER;
+    if (openGameControllers && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems |= SDL_INIT_GAMECONTROLLER;
     Input::State() = {};
 }
 
 EventPump::~EventPump() { SDL_QuitSubSystem(subsystems); }
 
-std::span<const SystemEvent> EventPump::Pump() {
-    events.clear();
+void EventPump::Pump() {
+    const bool wasFocused = focused;
+    const bool wasPaused = paused;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Input::State().Advance();
-    return events;
+    if (focused != wasFocused) Application::SetFocus(focused);
+    if (paused != wasPaused) Application::SetPaused(paused);
 }
 
 void EventPump::Post(const TouchEvent& touch) {
@@ -43,7 +46,7 @@ void EventPump::Post(const TouchEvent& touch) {
 void EventPump::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return events.push_back(SystemEvent::Quit);
+        case SDL_APP_TERMINATING: return Application::Quit();
         case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false);
         case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); return;
@@ -65,15 +68,13 @@ void EventPump::Handle(const SDL_Event& event) {
 }
 
 void EventPump::SetFocused(bool now) {
-    if (std::exchange(focused, now) == now) return;
+    focused = now;
     if (!focused) Input::State().ReleaseAll();
-    events.push_back(focused ? SystemEvent::FocusGained : SystemEvent::FocusLost);
 }
 
 void EventPump::SetPaused(bool now) {
-    if (std::exchange(paused, now) == now) return;
+    paused = now;
     if (paused) Input::State().ReleaseAll();
-    events.push_back(paused ? SystemEvent::Paused : SystemEvent::Resumed);
 }
 
 }  // namespace Tavo

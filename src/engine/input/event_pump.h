@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <vector>
 
 union SDL_Event;
 
@@ -10,21 +8,17 @@ namespace Tavo {
 
 struct TouchEvent;
 
-/// Something that the system says about the app as a whole.
-enum class SystemEvent : std::uint8_t { Quit, FocusGained, FocusLost, Paused, Resumed };
-
-/// Empties the system's event queue once a frame: devices feed Input, and the rest is handed to the caller.
+/// Empties the system's event queue once a frame: devices feed Input, and quit, focus and pause go to Application.
 class EventPump {
 public:
-    /// With `realDevices`, game controllers are opened and SIGINT and SIGTERM become Quit. Starts Input afresh.
-    explicit EventPump(bool realDevices);
+    /// Starts Input afresh.
+    explicit EventPump(bool openGameControllers);
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
     ~EventPump();
 
-    /// Takes the input snapshot of a new frame. Focus and pause are reported only when they change; the answer is
-    /// valid until the next call.
-    std::span<const SystemEvent> Pump();
+    /// Takes the input snapshot of a new frame, and then announces changes of focus and pause.
+    void Pump();
 
     /// Queues a touch, in screen pixels, that SDL's own events cannot describe: a tilted stylus, a cancellation.
     static void Post(const TouchEvent& touch);
@@ -37,7 +31,6 @@ private:
     std::uint32_t subsystems = 0;
     bool focused = true;
     bool paused = false;
-    std::vector<SystemEvent> events;
 };
 
 }  // namespace Tavo

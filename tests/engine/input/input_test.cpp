@@ -5,9 +5,8 @@
 
 #include <vector>
 
-#include "engine/input/event_pump.h"
-#include "engine/platform/screen.h"
-#include "support/input_driver.h"
+#include "engine/core/application.h"
+#include "support/test_host.h"
 
 namespace Tavo {
 namespace {
@@ -19,12 +18,7 @@ constexpr ButtonState Idle{}, WentDown{true, true, false}, Held{true, false, fal
 
 class InputEvents : public testing::Test {
 protected:
-    InputEvents() { Screen::Configure({.size = {1024, 512}}); }
-
-    std::vector<SystemEvent> Step() {
-        const auto events = pump.Pump();
-        return {events.begin(), events.end()};
-    }
+    void Step() { host.Step(); }
 
     static auto Phases() {
         std::vector<std::pair<int, TouchPhase>> phases;
@@ -32,8 +26,8 @@ protected:
         return phases;
     }
 
-    EventPump pump{false};
-    Testing::InputDriver user{[this] { Step(); }};
+    Testing::TestHost host{{.width = 1024, .height = 512}};
+    Testing::InputDriver& user = host.user;
 };
 
 TEST_F(InputEvents, ClicksInsideOneFrameAreEachSeenInTheirOwnPlace) {
@@ -125,8 +119,8 @@ TEST_F(InputEvents, LosingFocusEndsEveryPress) {
     Step();
     user.SetFocused(false);
     user.SetMinimized(true);
-    user.SetMinimized(true);
-    EXPECT_THAT(Step(), ElementsAre(SystemEvent::FocusLost, SystemEvent::Paused));
+    Step();
+    EXPECT_TRUE(!Application::HasFocus() && Application::IsPaused());
     EXPECT_THAT(Phases(), ElementsAre(std::pair(0, Canceled)));
     EXPECT_EQ(Input::MouseButton(1), WentUp);
     EXPECT_FALSE(Input::AnyKeyHeld());
@@ -135,7 +129,8 @@ TEST_F(InputEvents, LosingFocusEndsEveryPress) {
     user.SetMinimized(false);
     user.SetFocused(true);
     user.CloseWindow();
-    EXPECT_THAT(Step(), ElementsAre(SystemEvent::Resumed, SystemEvent::FocusGained, SystemEvent::Quit));
+    Step();
+    EXPECT_TRUE(Application::HasFocus() && !Application::IsPaused() && Application::IsQuitRequested());
 }
 
 TEST_F(InputEvents, AxesAndSubmitComeFromKeyboardAndController) {
