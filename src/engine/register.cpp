@@ -8,6 +8,7 @@
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
+#include "engine/ui/controls/register.h"
 #include "engine/ui/register.h"
 
 namespace Tavo {
@@ -20,6 +21,7 @@ void RegisterEngine() {
     RegisterPhysics();
     RegisterAudio();
     RegisterUi();
+    RegisterUiControls();
     RegisterAnimation();
     RegisterParticles();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo {
+
+void RegisterUiControls();
+
+}  // namespace Tavo
