@@ -1,9 +1,15 @@
 #include "interaction/register.h"
 
+#include "interaction/helpers/register.h"
+#include "interaction/windows/register.h"
 #include "services/register.h"
 
 namespace Tavo::ToolKit {
 
-void RegisterInteraction() { RegisterServices(); }
+void RegisterInteraction() {
+    RegisterServices();
+    RegisterUiHelpers();
+    RegisterWindows();
+}
 
 }  // namespace Tavo::ToolKit

@@ -1,0 +1,10 @@
+#include "interaction/windows/register.h"
+
+#include "interaction/windows/fading_manager.h"
+#include "interaction/windows/gui_manager.h"
+
+namespace Tavo::ToolKit {
+
+void RegisterWindows() { RegisterTypes<FadingManager>(); }
+
+}  // namespace Tavo::ToolKit

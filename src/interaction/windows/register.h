@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::ToolKit {
+
+void RegisterWindows();
+
+}  // namespace Tavo::ToolKit
