@@ -6,6 +6,7 @@
 #include "engine/inject/contexts.h"
 #include "engine/particles/register.h"
 #include "engine/physics/register.h"
+#include "engine/platform/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
 #include "engine/ui/controls/register.h"
@@ -16,6 +17,7 @@ namespace Tavo {
 void RegisterEngine() {
     RegisterAssets();
     RegisterScene();
+    RegisterPlatform();
     RegisterInject();
     RegisterRender();
     RegisterPhysics();

@@ -28,6 +28,7 @@ TestHost::TestHost(const TestOptions& options)
           messages.emplace_back(message);
           if (type != LogType::Log && type != LogType::Warning) errors.emplace_back(message);
       })) {
+    device->isTelevision = options.tv;
     host = std::make_unique<Host>(HostOptions{
         .application = {.dataFolder = options.dataFolder.empty() ? scratch.Path() / "data" : options.dataFolder,
                         .contentFolder = BuildFolder() / "content",
@@ -36,6 +37,7 @@ TestHost::TestHost(const TestOptions& options)
         .width = options.width,
         .height = options.height,
         .tv = options.tv,
+        .device = device,
     });
     Resources::Library().Mount(std::make_unique<FolderStore>(scratch.Path() / "content"));
     if (options.beforeStart) options.beforeStart(*this);

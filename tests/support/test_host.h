@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/host/host.h"
+#include "support/fake_device.h"
 #include "support/input_driver.h"
 #include "support/temporary_folder.h"
 
@@ -43,6 +44,8 @@ public:
     /// Steps until the condition holds, and answers false when it does not within the limit.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
     Host& Engine() { return *host; }
+    /// The device that the app sees; to change what it answers at start, use `beforeStart`.
+    FakeDevice& GetDevice() { return *device; }
     void Quit() { host->Quit(); }
 
     /// Adds a file to the content ("Data/Thing.json"), or hides a shipped one.
@@ -68,6 +71,7 @@ private:
     std::vector<std::string> errors;
     std::vector<std::string> expectedErrors;
     int listener;
+    std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     std::unique_ptr<Host> host;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/assets/asset_library.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/assets/asset_library.h"
 
 namespace Tavo {
 

@@ -46,7 +46,8 @@ Bytes ZipStore::Read(std::string_view file) const {
     if (found == entries.end()) throw FileError("The archive has no file " + std::string(file));
     const auto [index, size] = found->second;
 
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream(zip_fopen_index(archive.get(), index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream(zip_fopen_index(archive.get(), index, 0),
+                                                                    zip_fclose);
     Bytes content(size);
     std::uint8_t beyond = 0;  // The checksum is compared only by the read that finds the end.
     if (!stream || zip_fread(stream.get(), content.data(), size) != zip_int64_t(size) ||

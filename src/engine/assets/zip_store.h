@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/assets/asset_store.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
+
+#include "engine/assets/asset_store.h"
 
 struct zip;
 

@@ -11,10 +11,15 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/routine.h"
+#include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
 #include "engine/inject/contexts.h"
 #include "engine/input/event_pump.h"
+#include "engine/net/web_request.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/desktop_device.h"
+#include "engine/platform/engine_prefs.h"
+#include "engine/platform/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/immediate.h"
 #include "engine/render/presenter.h"
@@ -40,6 +45,17 @@ void CheckFolders(const ApplicationInfo& application) {
     }
 }
 
+LocalizationSource LoadLocalizationSource() {
+    const auto terms = Resources::Load<TextAsset>(Localization::SourceResource);
+    return terms ? LocalizationSource::Parse(terms->Text()) : LocalizationSource();
+}
+
+void OpenPlatform(const HostOptions& options) {
+    Device::Install(options.device ? options.device : std::make_shared<DesktopDevice>(options.tv));
+    EnginePrefs::Open(options.application.dataFolder / "preferences.json");
+    Localization::SetSourceLoader(LoadLocalizationSource);
+}
+
 }  // namespace
 
 Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
@@ -50,6 +66,7 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
     const bool realDevices = options.display == Display::Window;
     events = std::make_unique<EventPump>(realDevices);
     audio = std::make_unique<AudioOutput>(realDevices);
+    OpenPlatform(options);
     OpenDisplay();
 }
 
@@ -99,6 +116,7 @@ void Host::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     ReadInput();
     PointerEvents::Dispatch();
+    WebRequests::Update();
     StepLogic();
     StepAnimation();
     ComponentSteps::FrameLate();
@@ -155,6 +173,8 @@ void Host::Quit() {
     Contexts::EndProject();
     Routines::StopAll();
     Tweens::KillAll();
+    WebRequests::AbortAll();
+    ThreadPool::Shutdown();
     for (Scene* scene : {&Scene::Running(), &Scene::Persistent(), &Scene::Staging()}) scene->Clear();
     Scenes::Use({});
     PointerEvents::Reset();
@@ -164,6 +184,7 @@ void Host::Quit() {
     Lifetime::Reset();
     Resources::ShutDown();
     Lifetime::FreeBuried();
+    EnginePrefs::Save();
     presenter.reset();
 }
 

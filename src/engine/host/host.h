@@ -10,6 +10,7 @@ namespace Tavo {
 
 class AudioOutput;
 class EventPump;
+class Device;
 class Presenter;
 
 /// Where the picture goes.
@@ -23,6 +24,8 @@ struct HostOptions {
     int height = 720;
     bool fullscreen = false;
     bool tv = false;
+    /// Instead of the desktop.
+    std::shared_ptr<Device> device;
 };
 
 /// Owns the engine's systems for one run, and steps them frame by frame. The floors must be registered first.

@@ -1,13 +1,13 @@
 #include "engine/net/bundle_cache.h"
 
-#include "engine/core/application.h"
-#include "engine/net/encoding.h"
-#include "engine/net/url.h"
-
 #include <fmt/ranges.h>
 
 #include <bit>
 #include <charconv>
+
+#include "engine/core/application.h"
+#include "engine/net/encoding.h"
+#include "engine/net/url.h"
 
 namespace Tavo {
 namespace {
@@ -42,6 +42,8 @@ bool BundleCache::ClearAllCachedVersions(std::string_view urlOrName) {
     return Guarded([&] { Files::Remove(FolderOf(urlOrName)); });
 }
 
-Path BundleCache::FileOf(std::string_view urlOrName, const Hash128& hash) { return FolderOf(urlOrName) / hash.ToString(); }
+Path BundleCache::FileOf(std::string_view urlOrName, const Hash128& hash) {
+    return FolderOf(urlOrName) / hash.ToString();
+}
 
 }  // namespace Tavo

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/files.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/files.h"
 
 namespace Tavo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/net/bundle_cache.h"
 #include "engine/net/web_request.h"
-
-#include <optional>
 
 namespace Tavo {
 

@@ -11,14 +11,12 @@ namespace {
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char Fill = '=';
 
-const unsigned char* Unsigned(std::string_view bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
+const unsigned char* Unsigned(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 
-} // namespace
+}  // namespace
 
 std::string ToBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0'); // With room for the closing zero.
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');  // With room for the closing zero.
     text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), Unsigned(bytes), int(bytes.size())));
     return text;
 }
@@ -40,7 +38,7 @@ std::string FromBase64(std::string_view text) {
 std::string HmacSha256(std::span<const std::uint8_t> key, std::string_view message) {
     std::string digest(EVP_MAX_MD_SIZE, '\0');
     unsigned length = 0;
-    const void* keyBytes = key.empty() ? static_cast<const void*>("") : key.data(); // A null key is refused.
+    const void* keyBytes = key.empty() ? static_cast<const void*>("") : key.data();  // A null key is refused.
     if (!HMAC(EVP_sha256(), keyBytes, int(key.size()), Unsigned(message), message.size(),
               reinterpret_cast<unsigned char*>(digest.data()), &length))
         throw std::runtime_error("HMAC-SHA256 is not available");
@@ -48,4 +46,4 @@ std::string HmacSha256(std::span<const std::uint8_t> key, std::string_view messa
     return digest;
 }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -15,4 +15,4 @@ std::string FromBase64(std::string_view text);
 /// The 32 bytes of the HMAC-SHA256 of a message.
 std::string HmacSha256(std::span<const std::uint8_t> key, std::string_view message);
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/enum_info.h"
-#include "engine/core/event.h"
-#include "engine/core/json.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/enum_info.h"
+#include "engine/core/event.h"
+#include "engine/core/json.h"
 
 namespace Tavo {
 

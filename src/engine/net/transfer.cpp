@@ -1,12 +1,12 @@
 #include "engine/net/transfer.h"
 
-#include "engine/net/url.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+
+#include "engine/net/url.h"
 
 namespace Tavo {
 namespace {
@@ -27,7 +27,7 @@ size_t AppendToBody(char* data, size_t, size_t size, void* target) {
     return size;
 }
 
-} // namespace
+}  // namespace
 
 /// The library's side of a transfer.
 struct Transfer::Handle {
@@ -42,9 +42,13 @@ struct Transfer::Handle {
         curl_slist_free_all(headers);
     }
 
-    template <class Value> void Set(CURLoption option, Value value) { curl_easy_setopt(easy, option, value); }
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(easy, option, value);
+    }
 
-    template <class Value> Value Get(CURLINFO info) const {
+    template <class Value>
+    Value Get(CURLINFO info) const {
         Value value{};
         curl_easy_getinfo(easy, info, &value);
         return value;
@@ -55,7 +59,7 @@ struct Transfer::Handle {
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
-        if (Url::IsLoopback(url)) Set(CURLOPT_NOPROXY, "*"); // A proxy would carry it off this machine.
+        if (Url::IsLoopback(url)) Set(CURLOPT_NOPROXY, "*");  // A proxy would carry it off this machine.
     }
 
     void SetMessage(const WebRequest& request) {
@@ -64,7 +68,7 @@ struct Transfer::Handle {
             Set(CURLOPT_POSTFIELDS, request.Body().data());
         }
         Set(CURLOPT_CUSTOMREQUEST, request.Method().c_str());
-        headers = curl_slist_append(headers, "Expect:"); // Saves a round trip before large bodies.
+        headers = curl_slist_append(headers, "Expect:");  // Saves a round trip before large bodies.
         for (const auto& header : request.Headers())
             headers = curl_slist_append(headers, (header.name + ": " + header.value).c_str());
         Set(CURLOPT_HTTPHEADER, headers);
@@ -135,4 +139,4 @@ std::string Transfer::Location() const {
 
 std::string Transfer::TakeBody() { return std::move(handle->body); }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/net/web_request.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/net/web_request.h"
 
 namespace Tavo {
 
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<Handle> handle;
 };
 
-} // namespace Tavo
+}  // namespace Tavo

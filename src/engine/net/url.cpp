@@ -37,7 +37,7 @@ bool IsUnreserved(char c) {
            c == '_' || c == '~';
 }
 
-} // namespace
+}  // namespace
 
 std::string Escape(std::string_view text, std::string_view alsoKept) {
     std::string escaped;
@@ -73,4 +73,4 @@ std::string LastSegment(std::string_view url) {
     return std::string(url.substr(url.rfind('/') + 1));
 }
 
-} // namespace Tavo::Url
+}  // namespace Tavo::Url

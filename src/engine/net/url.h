@@ -19,4 +19,4 @@ bool HaveSameOrigin(const std::string& a, const std::string& b);
 /// What follows the last "/", without query or fragment. A text without "/" is its own last segment.
 std::string LastSegment(std::string_view url);
 
-} // namespace Tavo::Url
+}  // namespace Tavo::Url

@@ -1,14 +1,14 @@
 #include "engine/net/web_request.h"
 
-#include "engine/core/engine_log.h"
-#include "engine/net/transfer.h"
-#include "engine/net/url.h"
-
 #include <strings.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/engine_log.h"
+#include "engine/net/transfer.h"
+#include "engine/net/url.h"
 
 namespace Tavo {
 namespace {
@@ -22,7 +22,7 @@ bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7F; });
 }
 
-} // namespace
+}  // namespace
 
 WebRequest::WebRequest(std::string url, std::string method) : url(std::move(url)), method(std::move(method)) {}
 
@@ -183,4 +183,4 @@ size_t WebRequests::PendingCount() { return pending.size(); }
 
 size_t WebRequests::TransferCount() { return transferCount; }
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -131,4 +131,4 @@ public:
     static size_t TransferCount();
 };
 
-} // namespace Tavo
+}  // namespace Tavo

@@ -1,8 +1,8 @@
 #include "engine/net/xml.h"
 
-#include "engine/core/numbers.h"
-
 #include <pugixml.hpp>
+
+#include "engine/core/numbers.h"
 
 namespace Tavo {
 namespace {
@@ -53,7 +53,8 @@ Json Convert(const XmlElement& element, const Json& shape) {
 
 XmlElement XmlElement::Parse(std::string_view xml) {
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8); !result)
+    if (const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+        !result)
         throw FormatError(std::string("Bad XML: ") + result.description());
     return Copy(document.document_element(), 0);
 }

@@ -56,10 +56,6 @@ struct UsageReporting {
 /// Everything that the app asks of the machine it runs on. Main thread only; a query that fails throws.
 class Device {
 public:
-    /// Values of `SetSleepTimeout` that are not a number of seconds.
-    static constexpr int NeverSleep = -1;
-    static constexpr int SystemSleepSetting = -2;
-
     /// The installed device; the desktop until another is installed.
     static Device& Current();
     static void Install(std::shared_ptr<Device> device);
@@ -79,8 +75,6 @@ public:
     virtual std::int64_t FreeBytes(const std::filesystem::path& folder) const = 0;
     virtual bool IsNetworkReachable() const = 0;
 
-    /// Seconds without input until the screen goes dark.
-    virtual void SetSleepTimeout(int seconds) = 0;
     /// Hands a link to whatever app the system has for it.
     virtual void OpenLink(const std::string& link) = 0;
     virtual bool IsAppInstalled(const std::string& packageId) const = 0;
