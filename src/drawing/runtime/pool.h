@@ -63,7 +63,8 @@ public:
             gate->Show(object, args, true);
             return object;
         }
-        auto node = std::ranges::find_if(inactive, [&](const Ref<T>& idle) { return bool(gate->Show(idle, args, false)); });
+        auto node =
+            std::ranges::find_if(inactive, [&](const Ref<T>& idle) { return bool(gate->Show(idle, args, false)); });
         if (node == inactive.end()) {
             node = inactive.begin();
             *node = gate->Show(*node, args, true);
@@ -113,7 +114,8 @@ public:
 
     void Clear(int inactiveCount, int activeCount) override {
         const Lock lock(mutex);
-        for (int done = 0; !inactive.empty() && done != inactiveCount; ++done) Discard(inactive, std::prev(inactive.end()));
+        for (int done = 0; !inactive.empty() && done != inactiveCount; ++done)
+            Discard(inactive, std::prev(inactive.end()));
         while (activeCount < 0 && !active.empty()) Discard(active, std::prev(active.end()));
     }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/strings.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 
 namespace Tavo::ToolKit {
 namespace {

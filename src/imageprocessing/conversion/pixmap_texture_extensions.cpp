@@ -43,9 +43,13 @@ Ref<Texture2D> ToTexture(const Pixmap<Color32>& pixmap, const Ref<Texture>& text
 
 Ref<Texture2D> ToTexture(const Pixmap<Color>& pixmap, const Ref<Texture>& texture) { return Upload(pixmap, texture); }
 
-Ref<Texture2D> ToTexture(const Pixmap<Color32>& pixmap, bool mipmap) { return Upload(pixmap, NewTexture(pixmap.Size(), mipmap)); }
+Ref<Texture2D> ToTexture(const Pixmap<Color32>& pixmap, bool mipmap) {
+    return Upload(pixmap, NewTexture(pixmap.Size(), mipmap));
+}
 
-Ref<Texture2D> ToTexture(const Pixmap<Color>& pixmap, bool mipmap) { return Upload(pixmap, NewTexture(pixmap.Size(), mipmap)); }
+Ref<Texture2D> ToTexture(const Pixmap<Color>& pixmap, bool mipmap) {
+    return Upload(pixmap, NewTexture(pixmap.Size(), mipmap));
+}
 
 }  // namespace PixmapTextureExtensions
 }  // namespace Tavo::ToolKit

@@ -15,7 +15,9 @@ struct Sheet : Asset {
 };
 
 struct SheetGate : Pool<Sheet>::Gate {
-    Ref<Sheet> Create(const std::any& args) override { return New<Sheet>(args.has_value() ? std::any_cast<int>(args) : 0); }
+    Ref<Sheet> Create(const std::any& args) override {
+        return New<Sheet>(args.has_value() ? std::any_cast<int>(args) : 0);
+    }
     Ref<Sheet> Show(const Ref<Sheet>& sheet, const std::any& args, bool force) override {
         if (!args.has_value() || sheet->size == std::any_cast<int>(args)) return sheet;
         return force ? Create(args) : nullptr;
@@ -106,7 +108,10 @@ TEST_F(Pools, FollowTheHintsOfEachNewManager) {
 }
 
 TEST(PoolHints, BuildOnTheUnnamedLinesBeforeThem) {
-    const struct { std::vector<const char*> lines; const char* hint; } cases[] = {
+    const struct {
+        std::vector<const char*> lines;
+        const char* hint;
+    } cases[] = {
         {{"capacity=4", "A: decay=2"}, "Hints{Capacity=4, Decay=2}"},
         {{"A: decay=2", ": capacity=4"}, "Hints{Decay=2}"},
         {{"capacity=4", "A: capacity=many, colour=red, decay"}, "Hints{}"},
