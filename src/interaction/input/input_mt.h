@@ -18,7 +18,8 @@ class InputMTMenu;
 /// navigation. All state is global; the instance only makes sure that every frame has a refresh.
 class InputMT : public SceneSingleton<InputMT> {
 public:
-    static constexpr SceneSingletonAttribute SingletonOptions{.OnlyActive = true, .AutoCreate = true, .DontDestroyOnLoad = true};
+    static constexpr SceneSingletonAttribute SingletonOptions{
+        .OnlyActive = true, .AutoCreate = true, .DontDestroyOnLoad = true};
 
     using TrackingMode = ToolKit::TrackingMode;
     using SwitchingCondition = ToolKit::SwitchingCondition;

@@ -62,7 +62,8 @@ void InputMTMenu::Describe(Type<InputMTMenu>& type) {
 }
 
 void InputMTMenu::OnActivation() {
-    if (ResetSelection == ResetSelectionMode::Always || (ResetSelection == ResetSelectionMode::AtStart && !wasActivated)) {
+    if (ResetSelection == ResetSelectionMode::Always ||
+        (ResetSelection == ResetSelectionMode::AtStart && !wasActivated)) {
         Selected = FistItem;
     }
     wasActivated = true;

@@ -42,7 +42,7 @@ Vector3 MouseEmulator::ActualMousePos3D() { return CameraForTouch()->ScreenToWor
 
 void MouseEmulator::Update() {
     if (!UserInput || std::exchange(frameCount, Time::FrameCount()) == Time::FrameCount()) return;
-    for (int index = 0; Button& button : buttons) {
+    for (int index = 0; Button & button : buttons) {
         const bool held = InputMT::GetMouseButton(index++);
         button = {held, int{held} - int{button.held}};
     }
