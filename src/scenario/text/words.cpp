@@ -1,0 +1,78 @@
+#include "scenario/text/words.h"
+
+#include <stdexcept>
+
+namespace Tavo::ToolKit {
+namespace {
+
+constexpr size_t NotFound = std::string_view::npos;
+constexpr size_t MaxLineLength = 1 << 16;
+
+}  // namespace
+
+bool Words::IsWhiteSpace(char character) { return character == ' ' || (character >= '\t' && character <= '\r'); }
+
+std::string_view Words::Trim(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string> Words::Split(std::string_view text) {
+    std::vector<std::string> words;
+    for (size_t start = text.find_first_not_of(Delimiters); start != NotFound;) {
+        const size_t end = text.find_first_of(Delimiters, start);
+        words.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(Delimiters, end);
+    }
+    return words;
+}
+
+std::vector<std::string> Words::SplitAt(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t end = 0; end != NotFound; text.remove_prefix(end + 1)) {
+        end = text.find(separator);
+        pieces.emplace_back(text.substr(0, end));
+    }
+    return pieces;
+}
+
+std::string Words::Join(std::span<const std::string> words, std::string_view separator) {
+    std::string text;
+    for (const std::string& word : words) text.append(&word == words.data() ? "" : separator).append(word);
+    return text;
+}
+
+bool Words::BeginsWithWord(std::string_view text, std::string_view word) {
+    return text.starts_with(word) && (text.size() == word.size() || text[word.size()] == ' ');
+}
+
+bool Words::ReplaceAll(std::string& text, std::string_view key, std::string_view value) {
+    const size_t first = key.empty() ? NotFound : text.find(key);
+    for (size_t at = first; at != NotFound; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+        if (text.size() > MaxLineLength) throw std::length_error("A scenario line keeps growing");
+    }
+    return first != NotFound;
+}
+
+void Words::BlankGroups(std::string& text, char open, char close) {
+    size_t start = NotFound;
+    for (size_t at = text.find(open); at < text.size(); ++at) {
+        if (text[at] == open) {
+            start = at;
+        } else if (text[at] == close && start != NotFound) {
+            text.replace(start, at - start + 1, " ");
+            at = start;
+            start = NotFound;
+        }
+    }
+}
+
+bool StringExtensions::IsScenarioComment(std::string_view text) {
+    constexpr std::string_view Signs = "@!'/*\\\"$%^;&~";
+    text = Words::Trim(text);
+    return !text.empty() && Signs.find(text.front()) != NotFound;
+}
+
+}  // namespace Tavo::ToolKit
