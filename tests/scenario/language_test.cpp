@@ -18,7 +18,8 @@ class Language : public testing::Test {
 protected:
     Language() {
         EventBus::Subscribe<std::string>("say", [this](const std::string& word) { trace += word; });
-        EventBus::Subscribe<Ref<Object>>("show", [this](const Ref<Object>& object) { trace += object ? object->Name() : "-"; });
+        EventBus::Subscribe<Ref<Object>>("show",
+                                         [this](const Ref<Object>& object) { trace += object ? object->Name() : "-"; });
     }
 
     std::string Play(const Ref<ScenarioPlayer>& player, int maxFrames = 6) {
@@ -37,13 +38,18 @@ protected:
 };
 
 TEST_F(Language, ControlFlowRunsFrameByFrame) {
-    const struct { const char* text; const char* trace; } cases[] = {
+    const struct {
+        const char* text;
+        const char* trace;
+    } cases[] = {
         {"! say a\nwait\n! say b", "a|b"},
         {"nested 3\n ! say a\n! say b", "a|a|ab"},
         {"nested 0\n ! say a", "a|"},
         {"! say a\n  ! say never", "a|"},
         {"nested 2 \"off\n ! say never\n! say a", "a|"},
-        {"[i] := 0\nnested -1\n [i] := [i] + 1\n if [i] = 2\n  ! say x <\n if [i] >= 3\n  if 1\n   ! say y >\n ! say [i]\n! say z", "1|x|yz"},
+        {"[i] := 0\nnested -1\n [i] := [i] + 1\n if [i] = 2\n  ! say x <\n if [i] >= 3\n  if 1\n   ! say y >\n ! say "
+         "[i]\n! say z",
+         "1|x|yz"},
         {"if abc = abd\n ! say a\nif abc == abd\n ! say b\nif 1 2\n ! say c", "a|"},
         {"nested thread=side\n ! say b\n wait\n ! say d\n! say a\nwait\n! say c", "a|cb|d"},
         {"nested -1\n ! say a ^\n! say never", "a|"},
@@ -57,10 +63,19 @@ TEST_F(Language, ControlFlowRunsFrameByFrame) {
 }
 
 TEST_F(Language, AssignmentsComputeFromLeftToRight) {
-    const struct { const char* line; const char* value; } cases[] = {
-        {"[n] := 2 + 3 4", "9"},           {"[n] := 1.50", "1.5"},          {"[n] := hello  world", "hello  world"},
-        {"[n] :==a := b", "a := b"},       {"[n] := 1 / 3", "0.333333333333333"}, {"[n] := 1 / 0", "Infinity"},
-        {"[n] := 0.1 * 1", "0.100000001490116"}, {"[n] := 4:4", "4"},       {":= 5\n$ := 6\n[n] := 7", "7"},
+    const struct {
+        const char* line;
+        const char* value;
+    } cases[] = {
+        {"[n] := 2 + 3 4", "9"},
+        {"[n] := 1.50", "1.5"},
+        {"[n] := hello  world", "hello  world"},
+        {"[n] :==a := b", "a := b"},
+        {"[n] := 1 / 3", "0.333333333333333"},
+        {"[n] := 1 / 0", "Infinity"},
+        {"[n] := 0.1 * 1", "0.100000001490116"},
+        {"[n] := 4:4", "4"},
+        {":= 5\n$ := 6\n[n] := 7", "7"},
     };
     for (const auto& [line, value] : cases) {
         Play(MakePlayer(line));
@@ -69,16 +84,21 @@ TEST_F(Language, AssignmentsComputeFromLeftToRight) {
 }
 
 TEST_F(Language, ObjectsComeFromFieldsVariablesAndMacroCalls) {
-    const auto stage = host.Spawn(R"({"children": [{"name": "Body", "children": [{"name": "Arm"}]}, {"name": "Hat"}]})");
-    const char* text = "{a} := @Body\n{b} := {a} Arm\n{c} := {a} Leg\n!! show {b}\n!! show {c} @Hat\n"
-                       "macro both\n !! show {}\n !! show {x}\nboth @Hat\n {x} @Body\n @Body/Arm";
+    const auto stage =
+        host.Spawn(R"({"children": [{"name": "Body", "children": [{"name": "Arm"}]}, {"name": "Hat"}]})");
+    const char* text =
+        "{a} := @Body\n{b} := {a} Arm\n{c} := {a} Leg\n!! show {b}\n!! show {c} @Hat\n"
+        "macro both\n !! show {}\n !! show {x}\nboth @Hat\n {x} @Body\n @Body/Arm";
     const auto player = MakePlayer(text, stage);
     EXPECT_EQ(ScenarioExtensions::GetAllObjectsForCommand<SceneObject>(*player, "both").size(), 1u);
     EXPECT_EQ(Play(player), "Arm-HatBody|");
 }
 
 TEST_F(Language, RunawayScenariosAreErrorsThatStopOnlyTheirPlayer) {
-    const struct { const char* text; const char* error; } cases[] = {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
         {"macro again\n again\nwait\nagain", "macros call each other without end"},
         {"macro split\n nested thread=t\n  split\n  wait 9\nsplit", "threads without end"},
         {"[g] := 1\nnested -1\n [g] :==[g][g][g][g][g][g][g][g][g][g]", "keeps growing"},
@@ -131,7 +151,8 @@ TEST(ScenarioText, PathsRoundTripAndGroupsFilter) {
     const auto top = host.Spawn(R"({"name": "Scene",
         "components": {"SceneObjectGroup": {"FilterName": "^[BC]", "FilterRegex": true, "FilterChildren": true}},
         "children": [{"name": "A", "children": [{"name": "B"}]}, {"name": "C", "children": [{"name": "D"}]}]})");
-    const Ref<SceneObject> b = top->transform().Find("A/B")->sceneObject(), d = top->transform().Find("C/D")->sceneObject();
+    const Ref<SceneObject> b = top->transform().Find("A/B")->sceneObject(),
+                           d = top->transform().Find("C/D")->sceneObject();
     EXPECT_EQ(Paths::GeneratePath(b, d), "2☺A/B");
     for (const char* path : {"2☺A/B", "1☺B"}) EXPECT_EQ(Paths::RestorePath(d, path), b) << path;
     EXPECT_FALSE(Paths::RestorePath(d, "3☺"));

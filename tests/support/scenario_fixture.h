@@ -22,7 +22,8 @@ inline Ref<ToolKit::ScenarioPlayer> MakePlayer(std::string_view text, const Ref<
         }
         asset->Lines.emplace_back(line);
     }
-    const auto player = SceneObject::Create("Player", parent ? &parent->transform() : nullptr)->AddComponent<ScenarioPlayer>();
+    const auto player =
+        SceneObject::Create("Player", parent ? &parent->transform() : nullptr)->AddComponent<ScenarioPlayer>();
     player->SourceCode = asset;
     player->InitOnStart = false;
     return player;

@@ -16,6 +16,9 @@ template <class T>
 class [[nodiscard]] Generator {
 public:
     struct promise_type {
+        // Without a constructor of its own, the promise would be filled from the coroutine's arguments.
+        promise_type() = default;
+
         std::optional<T> current;
         std::exception_ptr failure;
 

@@ -66,7 +66,9 @@ public:
     static constexpr StageAttribute Attributes[] = {{"throw_error"}};
 
 private:
-    void Run(const std::string&, const Arguments& args) override { throw std::runtime_error(ArgAt(args, 0, "throw_error")); }
+    void Run(const std::string&, const Arguments& args) override {
+        throw std::runtime_error(ArgAt(args, 0, "throw_error"));
+    }
 };
 
 /// `timescale [factor]`, which freezes time without a factor. It lasts until any scenario starts or a scene loads.
@@ -142,7 +144,8 @@ private:
         if constexpr (Next <= MaxTexts) {
             if (Next < args.size()) return Send<MaxTexts>(args, withObject, texts..., args[Next]);
         }
-        withObject ? EventBus::Broadcast(args.front(), texts..., MainObject()) : EventBus::Broadcast(args.front(), texts...);
+        withObject ? EventBus::Broadcast(args.front(), texts..., MainObject())
+                   : EventBus::Broadcast(args.front(), texts...);
     }
 };
 
@@ -163,8 +166,8 @@ private:
 }  // namespace
 
 void RegisterFlowCommands() {
-    ScenarioStages::GatherStages<StageGoto, StageWait, StageEnd, StageThrowError, StageTimeScale,
-                                 StageFixedStep, StageSyncTo, StageGetScenario, StageDispatch, StageSend>();
+    ScenarioStages::GatherStages<StageGoto, StageWait, StageEnd, StageThrowError, StageTimeScale, StageFixedStep,
+                                 StageSyncTo, StageGetScenario, StageDispatch, StageSend>();
 }
 
 }  // namespace Tavo::ToolKit

@@ -70,7 +70,8 @@ bool ArgumentReaders::ArgsContain(const Arguments& args, std::string_view key, i
 }
 
 std::optional<double> ArgumentReaders::TryParseNumber(std::string& token) {
-    return token.find('.') != std::string::npos ? Normalise(ParseFloat(token), token) : Normalise(ParseInt(token), token);
+    return token.find('.') != std::string::npos ? Normalise(ParseFloat(token), token)
+                                                : Normalise(ParseInt(token), token);
 }
 
 }  // namespace Tavo::ToolKit

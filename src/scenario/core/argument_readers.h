@@ -16,7 +16,9 @@ struct ArgumentReaders {
     static std::optional<int> ParseInt(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
     static int ParseIntDefault(std::string_view text, int fallback) { return ParseInt(text).value_or(fallback); }
-    static float ParseFloatDefault(std::string_view text, float fallback) { return ParseFloat(text).value_or(fallback); }
+    static float ParseFloatDefault(std::string_view text, float fallback) {
+        return ParseFloat(text).value_or(fallback);
+    }
 
     static std::string ArgAt(const Arguments& args, int index, std::string_view fallback = {});
     static int IntArgAt(const Arguments& args, int index, int fallback = 0);

@@ -17,7 +17,8 @@ const OrderedMap<std::string, StageInfo>& StageInfoDictionary() { return stagesB
 const std::vector<std::string>& FoldoutStages() { return foldoutWords; }
 
 bool IsStageFoldout(std::string_view text) {
-    return std::ranges::any_of(foldoutWords, [&](const std::string& word) { return Words::BeginsWithWord(text, word); });
+    return std::ranges::any_of(foldoutWords,
+                               [&](const std::string& word) { return Words::BeginsWithWord(text, word); });
 }
 
 void Add(StageInfo info) {

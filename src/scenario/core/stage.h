@@ -61,8 +61,8 @@ public:
         return Source ? SubstituteObj(*Source).As<T>() : nullptr;
     }
 
-    /// The objects of the line and of the lines under it. Absent and destroyed ones, and those that are no `T`, are left
-    /// out. With `useGroup`, an object with a `SceneObjectGroup` stands for the group's children.
+    /// The objects of the line and of the lines under it. Absent and destroyed ones, and those that are no `T`, are
+    /// left out. With `useGroup`, an object with a `SceneObjectGroup` stands for the group's children.
     template <class T>
     std::vector<Ref<T>> GatherObjects(bool includeThis = true, bool includeNested = true, bool useGroup = true) const {
         return Convert<T>(GatherTargets(includeThis, includeNested, useGroup));

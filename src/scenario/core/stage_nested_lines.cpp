@@ -1,7 +1,7 @@
 // How a block reads a line: variables, comments, labels, assignments, exit symbols, commands and macros.
 
-#include "engine/core/format.h"
 #include "engine/core/application.h"
+#include "engine/core/format.h"
 #include "engine/core/wall_clock.h"
 #include "scenario/core/scenario_player.h"
 #include "scenario/core/scenario_stages.h"
@@ -69,7 +69,8 @@ std::string StageNested::Substitute(std::string_view written, ScenarioEntry& ent
     for (const TextVariables* map : {Substitutes.get(), &ScenarioPlayer::GlobalVars(), &player->LocalValues}) {
         for (const auto& [key, value] : *map) Words::ReplaceAll(text, key, value);
     }
-    for (const ObjectVariables* map : {ObjSubstitutes.get(), &ScenarioPlayer::GlobalObjVars(), &player->LocalObjectValues}) {
+    for (const ObjectVariables* map :
+         {ObjSubstitutes.get(), &ScenarioPlayer::GlobalObjVars(), &player->LocalObjectValues}) {
         for (const auto& [key, object] : *map) {
             if (Words::ReplaceAll(text, key, " ")) entry.ObjectData = object;
         }

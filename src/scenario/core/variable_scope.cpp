@@ -48,7 +48,9 @@ void VariableScope::SetVar(std::string_view name, std::string value, bool addBra
     Store(Substitutes, TextKey(name, addBrackets), std::move(value));
 }
 
-void VariableScope::SetIntVar(std::string_view name, int value, bool addBrackets) { SetVar(name, ToText(value), addBrackets); }
+void VariableScope::SetIntVar(std::string_view name, int value, bool addBrackets) {
+    SetVar(name, ToText(value), addBrackets);
+}
 
 void VariableScope::SetFloatVar(std::string_view name, float value, bool addBrackets) {
     SetVar(name, ToText(value), addBrackets);

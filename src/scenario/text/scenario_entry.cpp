@@ -57,7 +57,8 @@ std::string ObjDataToText(const Ref<Object>& object) {
 
 void AppendRows(const ScenarioEntry& entry, int depth, std::vector<std::string>& rows) {
     if (depth >= 0) {
-        rows.push_back(ObjDataToText(entry.ObjectData) + std::string(depth + 1, '\t') + TableProcssorEscape(entry.ValueData));
+        rows.push_back(ObjDataToText(entry.ObjectData) + std::string(depth + 1, '\t') +
+                       TableProcssorEscape(entry.ValueData));
     }
     for (const ScenarioEntry& child : entry.Subentries) AppendRows(child, depth + 1, rows);
 }
@@ -114,7 +115,9 @@ std::string StripFilename(std::string path, bool normalizeSeparator) {
 void Scenario::Describe(Type<Scenario>& type) {
     type.Property(
             "RootEntry", [](Scenario& self) { return *self.RootEntry; },
-            [](Scenario& self, ScenarioEntry root) { self.RootEntry = std::make_shared<ScenarioEntry>(std::move(root)); })
+            [](Scenario& self, ScenarioEntry root) {
+                self.RootEntry = std::make_shared<ScenarioEntry>(std::move(root));
+            })
         .Field("CompactView", &Scenario::CompactView)
         .Field("CdvancedView", &Scenario::CdvancedView)
         .Field("Multiline", &Scenario::Multiline);

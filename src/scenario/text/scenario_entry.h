@@ -16,8 +16,12 @@ struct ScenarioEntry {
     int SubentriesCount() const { return static_cast<int>(Subentries.size()); }
 
     // Editing, which must not happen while the tree is being played.
-    ScenarioEntry& Add(std::string text) { return Subentries.emplace_back(ScenarioEntry{.ValueData = std::move(text)}); }
-    ScenarioEntry& Add(Ref<Object> object) { return Subentries.emplace_back(ScenarioEntry{.ObjectData = std::move(object)}); }
+    ScenarioEntry& Add(std::string text) {
+        return Subentries.emplace_back(ScenarioEntry{.ValueData = std::move(text)});
+    }
+    ScenarioEntry& Add(Ref<Object> object) {
+        return Subentries.emplace_back(ScenarioEntry{.ObjectData = std::move(object)});
+    }
     void Duplicate(int index);
     void Remove(int index);
     void MoveUp(int index) { MoveDown(index - 1); }

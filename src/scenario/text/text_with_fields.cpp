@@ -18,7 +18,8 @@ std::string_view FirstCodePoint(std::string_view text) {
 }
 
 bool IsMark(std::string_view codePoint) {
-    return std::ranges::any_of(MarkBlocks, [&](const auto& block) { return block.first <= codePoint && codePoint <= block.second; });
+    return std::ranges::any_of(
+        MarkBlocks, [&](const auto& block) { return block.first <= codePoint && codePoint <= block.second; });
 }
 
 size_t EndOfCharacter(std::string_view text, size_t start) {
@@ -54,7 +55,9 @@ void TextWithFieldsScriptable::Describe(Type<TextWithFieldsScriptable>& type) {
         .Field("Percentages", &Self::Percentages);
 }
 
-void TextWithFieldsOld::CurveContainer::Describe(Type<CurveContainer>& type) { type.Field("curve", &CurveContainer::curve); }
+void TextWithFieldsOld::CurveContainer::Describe(Type<CurveContainer>& type) {
+    type.Field("curve", &CurveContainer::curve);
+}
 
 void TextWithFieldsOld::Describe(Type<TextWithFieldsOld>& type) {
     using Self = TextWithFieldsOld;

@@ -132,11 +132,11 @@ private:
     using Stored = TextWithFieldsScriptable;
 
     template <class T>
-    T Get(T Stored::*field) const {
+    T Get(T Stored::* field) const {
         return textWithFieldsInstance ? (*textWithFieldsInstance).*field : T();
     }
     template <class T>
-    void Set(T Stored::*field, T value) {
+    void Set(T Stored::* field, T value) {
         if (textWithFieldsInstance) (*textWithFieldsInstance).*field = std::move(value);
     }
 };
