@@ -37,8 +37,6 @@ const ReflectedType* FindType(std::string_view name, const TypeTest& predicate, 
     return FindTypes(nullptr).Where(named).FirstOrDefault();
 }
 
-const ReflectedType* FindType(std::string_view name, bool ignoreCase) { return FindType(name, nullptr, ignoreCase); }
-
 Sequence<const ReflectedType*> FindTypes(TypeTest predicate) {
     return Sequence<const ReflectedType*>([predicate = std::move(predicate)]() -> Generator<const ReflectedType*> {
         for (const CachedAssemblyInfo& assembly : AssemblyInfos()) {

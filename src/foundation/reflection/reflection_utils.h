@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include <concepts>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -49,7 +48,10 @@ const std::vector<CachedAssemblyInfo>& AssemblyInfos();
 
 /// By full name; null when there is none. An empty test accepts all.
 const ReflectedType* FindType(std::string_view name, const TypeTest& predicate, bool ignoreCase = false);
-const ReflectedType* FindType(std::string_view name, bool ignoreCase = false);
+
+/// Takes nothing but a bool, since a test without captures would convert to one.
+template <std::same_as<bool> Flag = bool>
+const ReflectedType* FindType(std::string_view name, Flag ignoreCase = false) { return FindType(name, nullptr, ignoreCase); }
 
 Sequence<const ReflectedType*> FindTypes(TypeTest predicate);
 
