@@ -51,7 +51,9 @@ const ReflectedType* FindType(std::string_view name, const TypeTest& predicate, 
 
 /// Takes nothing but a bool, since a test without captures would convert to one.
 template <std::same_as<bool> Flag = bool>
-const ReflectedType* FindType(std::string_view name, Flag ignoreCase = false) { return FindType(name, nullptr, ignoreCase); }
+const ReflectedType* FindType(std::string_view name, Flag ignoreCase = false) {
+    return FindType(name, nullptr, ignoreCase);
+}
 
 Sequence<const ReflectedType*> FindTypes(TypeTest predicate);
 

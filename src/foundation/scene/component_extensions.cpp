@@ -8,11 +8,15 @@
 namespace Tavo::ToolKit::ComponentExtensions {
 namespace {
 
-bool HasNoSwitch(const Component& component) { return IsA<Transform>(component) || IsA<RectTransform>(component) || IsA<MeshFilter>(component); }
+bool HasNoSwitch(const Component& component) {
+    return IsA<Transform>(component) || IsA<RectTransform>(component) || IsA<MeshFilter>(component);
+}
 
 }  // namespace
 
-bool IsBehaviour(const Component& component) { return !HasNoSwitch(component) && !IsA<Renderer>(component) && !IsA<Collider3D>(component); }
+bool IsBehaviour(const Component& component) {
+    return !HasNoSwitch(component) && !IsA<Renderer>(component) && !IsA<Collider3D>(component);
+}
 
 bool IsEnabled(const Ref<Component>& component, bool checkSceneObject) {
     if (!component || (checkSceneObject && !component->sceneObject().ActiveInHierarchy())) return false;

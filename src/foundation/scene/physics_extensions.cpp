@@ -15,7 +15,9 @@ bool Raycast(Collider2D& collider, const Ray2D& ray, RayHit2D& hitInfo, float ma
     object.SetLayer(ownLayer);
 
     if (hitInfo && hitInfo.collider != &collider) {
-        EngineLog::Error(Format("Ray tests of a 2D collider need a unique temp layer to work! Make sure Layer #{0} is unused!", SpareLayer));
+        EngineLog::Error(
+            Format("Ray tests of a 2D collider need a unique temp layer to work! Make sure Layer #{0} is unused!",
+                   SpareLayer));
     }
     return hitInfo.collider == &collider;
 }
