@@ -91,8 +91,9 @@ const AnimatorTransition* Animator::DueTransition() const {
         for (const AnimatorTransition& transition : *transitions) {
             const bool needsTrigger = !transition.trigger.empty();
             if (needsTrigger && !triggers.contains(transition.trigger)) continue;
-            if (current.normalizedTime >= transition.exitTime.value_or(needsTrigger ? -Infinity : 1))
-                return &transition;
+            if (needsTrigger && !transition.exitTime) return &transition;
+            // Playing backwards starts at the end, which is no exit.
+            if (speed >= 0 && current.normalizedTime >= transition.exitTime.value_or(1)) return &transition;
         }
     }
     return nullptr;
