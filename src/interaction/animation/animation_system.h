@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "interaction/animation/animation_component.h"
+
+namespace Tavo::ToolKit {
+
+/// Plays all the animations of a window or control that carry one key, and tells when the last has finished. When
+/// content lists neither animations nor states, they are collected once, before the first use.
+class AnimationSystem : public Component {
+public:
+    static void Describe(Type<AnimationSystem>& type);
+
+    /// Takes over from an earlier call, whose `done` is dropped. Without such animations it completes at once.
+    void Play(std::string_view key, Action done = {});
+    void SetImmediately(std::string_view key);
+
+    /// Lists the animations and states on this object and the active ones below it.
+    void Collect();
+
+private:
+    void WhenCreated() override { CollectUnlessListed(); }
+
+    void CollectUnlessListed();
+    void CountReport();
+    void Complete();
+    void PlayKey(const std::string& key) { Play(key); }
+
+    std::vector<Ref<AnimateObjectStateSettings>> statesSettings;
+    std::vector<Ref<AnimationComponent>> animationComponents;
+    bool listed = false;
+
+    Action done;
+    int componentsCount = 0;
+    int playedCount = 0;
+};
+
+}  // namespace Tavo::ToolKit
