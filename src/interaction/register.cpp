@@ -1,5 +1,6 @@
 #include "interaction/register.h"
 
+#include "interaction/animation/register.h"
 #include "interaction/helpers/register.h"
 #include "interaction/windows/register.h"
 #include "services/register.h"
@@ -8,6 +9,7 @@ namespace Tavo::ToolKit {
 
 void RegisterInteraction() {
     RegisterServices();
+    RegisterAnimationTools();
     RegisterUiHelpers();
     RegisterWindows();
 }

@@ -7,6 +7,8 @@
 
 namespace Tavo {
 
-void RegisterAnimation() { RegisterTypes<AnimationClip, ClipPlayer, AnimatorGraph, Animator, Timeline, TimelinePlayer>(); }
+void RegisterAnimation() {
+    RegisterTypes<AnimationClip, ClipPlayer, AnimatorGraph, Animator, Timeline, TimelinePlayer>();
+}
 
 }  // namespace Tavo

@@ -43,7 +43,8 @@ float Timeline::Duration() const {
     if (duration) return *duration;
     float last = 0;
     for (const TimelineClip& entry : clips) last = std::max(last, entry.End());
-    for (const TimelineSound& entry : sounds) last = std::max(last, entry.start + (entry.sound ? entry.sound->Length() : 0));
+    for (const TimelineSound& entry : sounds)
+        last = std::max(last, entry.start + (entry.sound ? entry.sound->Length() : 0));
     for (const TimelineActivation& entry : activations) last = std::max(last, entry.end.value_or(entry.start));
     return last;
 }

@@ -5,7 +5,8 @@
 
 namespace Tavo::ToolKit {
 
-AnimNew::AnimNew(const Ref<Animator>& animator, const std::string& name) : AnimBasic(animator, name), animator(animator) {
+AnimNew::AnimNew(const Ref<Animator>& animator, const std::string& name)
+    : AnimBasic(animator, name), animator(animator) {
     if (const Ref<AnimationClip> playing = animator->Current().clip; playing && animName.empty()) {
         animName = playing->Name();
     }

@@ -59,7 +59,8 @@ void ControllerReseter::ResetController(std::string_view parameters, const Ref<T
     if (pose.scale) controller->SetLocalScale(*pose.scale);
 }
 
-ControllerReseter::Pose ControllerReseter::ParseParameters(std::string_view parameters, const Ref<Transform>& controller) {
+ControllerReseter::Pose ControllerReseter::ParseParameters(std::string_view parameters,
+                                                           const Ref<Transform>& controller) {
     Pose pose;
     if (!IsFor(parameters, controller)) return pose;
     parameters.remove_prefix(controller->Name().size() + 1);

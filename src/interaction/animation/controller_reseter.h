@@ -31,7 +31,8 @@ public:
     static std::string MakeParameters(const Ref<Transform>& controller, bool applyPosition, bool applyRotation,
                                       bool applyScale);
     /// The first event that resets this controller at time 0, or null.
-    static const AnimationEvent* FindResetEvent(std::span<const AnimationEvent> events, const Ref<Transform>& controller);
+    static const AnimationEvent* FindResetEvent(std::span<const AnimationEvent> events,
+                                                const Ref<Transform>& controller);
 };
 
 }  // namespace Tavo::ToolKit

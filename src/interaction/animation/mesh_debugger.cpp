@@ -27,7 +27,8 @@ void DrawDiamond(Vector3 centre, float radius, float lineWidth) {
     const float inner = radius - lineWidth, outer = radius + lineWidth;
     for (const Vector2& from : {Vector2(0, 1), Vector2(1, 0), Vector2(0, -1), Vector2(-1, 0)}) {
         const Vector2 to = -Perpendicular(from);
-        Immediate::Quads({}, std::array{corner(from, inner), corner(from, outer), corner(to, outer), corner(to, inner)});
+        Immediate::Quads({},
+                         std::array{corner(from, inner), corner(from, outer), corner(to, outer), corner(to, inner)});
     }
 }
 
@@ -84,7 +85,8 @@ void Mesh_Debugger::ColorByDistance() {
 }
 
 void Mesh_Debugger::ColorAlongX() {
-    ColorVertices([](Vector3 vertex, const Bounds& bounds) { return InverseLerp(bounds.Min().x, bounds.Max().x, vertex.x); });
+    ColorVertices(
+        [](Vector3 vertex, const Bounds& bounds) { return InverseLerp(bounds.Min().x, bounds.Max().x, vertex.x); });
 }
 
 void Mesh_Debugger::FixMaterials() {

@@ -22,7 +22,8 @@ inline constexpr std::string_view ReplaceTexture = "AE_ReplaceTexture";
 inline constexpr std::string_view TransparentEffect = "AE_TransparentEffect";
 }  // namespace AnimMessages
 
-/// Swaps its renderer's texture by an index that clips key or send. An index outside the list means the starting texture.
+/// Swaps its renderer's texture by an index that clips key or send. An index outside the list means the starting
+/// texture.
 class TvAnimReplaceTextures : public Component, public IAnimationEventListener {
 public:
     static void Describe(Type<TvAnimReplaceTextures>& type);

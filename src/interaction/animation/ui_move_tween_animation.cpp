@@ -39,7 +39,8 @@ Tween StartMove(RectTransform& element, const Move::SequenceElement& move) {
         if (type == Move::MoveType::Vertical) position.x = moved.AnchoredPosition().x;
         moved.SetAnchoredPosition(position);
     };
-    return Tweens::To(element, &RectTransform::AnchoredPosition, place, PositionOf(move.targetPoint, element), move.duration);
+    return Tweens::To(element, &RectTransform::AnchoredPosition, place, PositionOf(move.targetPoint, element),
+                      move.duration);
 }
 
 }  // namespace
