@@ -60,7 +60,10 @@ std::vector<const AnimationEvent*> AnimationClip::EventsIn(PlayedSpan span) cons
         note(event.time);
         if (span.wrap == ClipWrap::PingPong && event.time > 0 && event.time < end) note(-event.time);
     }
-    std::ranges::stable_sort(passed, std::greater(), [](const auto& entry) { return entry.first; });
+    // At the seam of a loop, the end of one round comes before the start of the next.
+    std::ranges::stable_sort(passed, std::greater(), [&](const auto& entry) {
+        return std::pair(entry.first, span.to < span.from ? -entry.second->time : entry.second->time);
+    });
 
     std::vector<const AnimationEvent*> ordered;
     for (const auto& [since, event] : passed) ordered.push_back(event);
