@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/thread_pool.h"
 #include "engine/render/gpu/texels.h"
 #include "engine/render/immediate.h"
 
@@ -98,6 +100,10 @@ Texture2D::Texture2D(Bytes pngFile, const TextureSettings& settings)
     SetSize(size.width, size.height);
     decoding->file = std::move(pngFile);
     decoding->settings = settings;
+    if (!Gpu::IsAvailable()) return;
+    ThreadPool::Queue([job = std::weak_ptr(decoding)] {
+        if (const auto wanted = job.lock()) wanted->Run();
+    });
 }
 
 Texture2D::~Texture2D() = default;
