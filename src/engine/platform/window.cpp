@@ -12,7 +12,7 @@ namespace {
 
 constexpr Resolution SmallestWindow{320, 180};
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
 
 /// SDL falls back to a driver without a display, where the app would run unseen; only a user who names it gets it.
 void RequireDisplay() {
@@ -20,6 +20,15 @@ void RequireDisplay() {
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("Cannot open a window: there is no display");
     }
+}
+
+/// Without its runtime folder Wayland cannot work, and its library complains on the console when SDL tries it.
+void AvoidHopelessDrivers() {
+#ifndef __ANDROID__
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
+#endif
 }
 
 void RequestContext() {
@@ -54,7 +63,7 @@ Screen::Facts MeasureDisplay(const WindowOptions& options) {
 /// What SDL handed out, given back in order even when opening fails half-way.
 struct SystemWindow::Handles {
     Handles() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window: there is no display");
     }
     Handles(const Handles&) = delete;
     Handles& operator=(const Handles&) = delete;
@@ -70,6 +79,7 @@ struct SystemWindow::Handles {
 };
 
 SystemWindow::SystemWindow(const WindowOptions& options) : offscreen(options.offscreen) {
+    AvoidHopelessDrivers();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     handles = std::make_unique<Handles>();
     RequireDisplay();
