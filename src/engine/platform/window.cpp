@@ -12,7 +12,9 @@ namespace {
 
 constexpr Resolution SmallestWindow{320, 180};
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 /// SDL falls back to a driver without a display, where the app would run unseen; only a user who names it gets it.
 void RequireDisplay() {

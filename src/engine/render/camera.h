@@ -84,7 +84,7 @@ public:
     Color BackgroundColor() const { return background; }
     void SetBackgroundColor(Color value) { background = value; }
 
-    /// Unset for the screen.
+    /// Unset for the screen. A camera whose texture has been destroyed draws nothing.
     const Ref<RenderTexture>& TargetTexture() const { return target; }
     void SetTargetTexture(Ref<RenderTexture> value) { target = std::move(value); }
 

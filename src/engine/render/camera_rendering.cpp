@@ -56,7 +56,7 @@ void RunEffect(const Ref<IPictureEffect>& effect, const Ref<RenderTexture>& sour
 
 Ref<Camera> Camera::Current() { return RenderingCamera(); }
 
-View Camera::PlainView() const { return {target.Get(), ViewportBox(), Projection() * WorldToCamera()}; }
+View Camera::PlainView() const { return {target, ViewportBox(), Projection() * WorldToCamera()}; }
 
 void Camera::Render() {
     if (rendering) throw std::logic_error("A camera cannot render while it is rendering");
@@ -92,7 +92,7 @@ void Camera::DrawScene(View view) {
 void Camera::DrawPicture(std::span<const Ref<IPictureEffect>> effects) {
     const View view = PlainView();
     Immediate::SetView(view);
-    if (view.viewport.IsEmpty()) return;
+    if (view.viewport.IsEmpty() || target.IsExpired()) return;
     if (effects.empty()) return DrawScene(view);
 
     const TemporaryTexture first(view.viewport.width, view.viewport.height);
@@ -124,7 +124,8 @@ void Camera::RenderAll() {
 
     Immediate::SetView(View::Of({}));
     const bool screenIsCleared = std::ranges::any_of(cameras, [](const Ref<Camera>& camera) {
-        return !camera->target && camera->clear == ClearMode::Background && camera->FillsTarget();
+        const bool onScreen = !camera->target && !camera->target.IsExpired();
+        return onScreen && camera->clear == ClearMode::Background && camera->FillsTarget();
     });
     if (!screenIsCleared) Immediate::Clear(Colors::Black);
 

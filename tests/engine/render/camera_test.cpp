@@ -109,6 +109,15 @@ TEST_F(Cameras, MoreSamplesSmoothTheEdges) {
     EXPECT_TRUE(LooksLike(PictureOf(camera->TargetTexture()).At(10, 5), Gray));
 }
 
+TEST_F(Cameras, DoNotSpillOntoTheScreenWhenTheirTextureIsDestroyed) {
+    const Ref<Camera> baker = AddPixelCamera(Red);
+    baker->SetDepth(1);
+    baker->SetTargetTexture(New<RenderTexture>(8, 8));
+    Destroy(baker->TargetTexture());
+    host.Step(2);
+    EXPECT_TRUE(Shows(4, 4, Black));
+}
+
 TEST_F(Cameras, TellTheirListenersAndAlwaysFinish) {
     const auto witness = camera->sceneObject().AddComponent<Witness>();
     host.Step();
