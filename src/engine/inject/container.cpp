@@ -45,6 +45,10 @@ std::vector<Ref<void>> Container::ResolveEvery(const std::type_info& contract) {
 
 Ref<void> Container::Provide(const Offer& offer) {
     Detail::Binding& binding = *offer.binding;
+    if (binding.perUser) {
+        const Ref<void> fresh = binding.make(*this);
+        return {fresh, offer.toContract(fresh.Get())};
+    }
     if (!binding.instance.Identity()) Make(binding);
     return {binding.instance, offer.toContract(binding.instance.Get())};
 }

@@ -54,6 +54,21 @@ struct Binding {
     int executionOrder = 0;
     bool eager = false;
     bool beingMade = false;
+    /// Made anew for everyone who asks, and not kept.
+    bool perUser = false;
+};
+
+/// For as long as it lives, names the type whose dependencies are being resolved.
+class UserScope {
+public:
+    explicit UserScope(const std::type_info& user) : outer(std::exchange(current, &user)) {}
+    UserScope(const UserScope&) = delete;
+    ~UserScope() { current = outer; }
+
+    static inline const std::type_info* current = &typeid(IResolver);
+
+private:
+    const std::type_info* outer;
 };
 
 constexpr size_t MaxDependencies = 24;
@@ -61,6 +76,7 @@ constexpr size_t MaxDependencies = 24;
 template <class T, size_t... Index>
 Ref<T> ConstructWith([[maybe_unused]] IResolver& resolver, std::index_sequence<Index...>) {
     if constexpr (std::is_constructible_v<T, decltype(void(Index), Dependency{resolver})...>) {
+        const UserScope user(typeid(T));
         return New<T>((void(Index), Dependency{resolver})...);
     } else if constexpr (sizeof...(Index) < MaxDependencies) {
         return ConstructWith<T>(resolver, std::make_index_sequence<sizeof...(Index) + 1>());
@@ -125,6 +141,7 @@ public:
     /// Calls the injection method of a component or plain object.
     template <class T>
     void Inject(T& target) {
+        const Detail::UserScope user(typeid(target));
         if constexpr (std::is_base_of_v<Component, T>) {
             target.GetType().Inject(InstanceOf(target), *this);
         } else if constexpr (requires { &T::Construct; }) {
@@ -223,6 +240,12 @@ public:
         binding.make = std::move(factory);
         binding.finish = nullptr;
         return *this;
+    }
+
+    /// Not a single instance: everyone who asks gets a new one, made for the asker's type.
+    Binder& ForEachUser(std::function<Ref<T>(const std::type_info& user)> factory) {
+        binding.perUser = true;
+        return FromFactory([factory](Container&) { return factory(*Detail::UserScope::current); });
     }
 
     Binder& FromInstance(Ref<T> instance) {
