@@ -1,0 +1,56 @@
+#include "services/logging/debug_console_format_log_target.h"
+
+#include "services/logging/engine_dispatcher_extension.h"
+#include "services/logging/engine_log_target.h"
+#include "services/logging/exception_extension.h"
+#include "services/logging/logger_kernel.h"
+
+#include <atomic>
+
+namespace Tavo::ToolKit {
+namespace {
+
+std::atomic<bool> bootstrapInitialized = false;
+
+}  // namespace
+
+void DebugConsoleFormatLogTarget::Log(LogLevel level, const LogSource& source, const LogTag& tag,
+                                      std::string_view message, const std::exception* exception) {
+    // The text is made here: the exception and the logging thread's stack are gone when the main thread writes it.
+    std::string traced(message);
+    if (!EngineDispatcherExtension::IsMainThread()) traced += EngineLog::StackTrace();
+    EngineDispatcherExtension::Execute([level, text = FormatMessage(source, tag, traced, exception)] {
+        EngineLogger::Logger().Write(LogLevelExtensions::ToEngine(level), text);
+    });
+}
+
+std::string DebugConsoleFormatLogTarget::FormatMessage(const LogSource& source, const LogTag& tag,
+                                                       std::string_view message,
+                                                       const std::exception* exception) const {
+    std::string text;
+    if (!message.starts_with('['))
+        text = tag && !tag->empty() ? Format("[{0},{1}] ", TypeToString(source), *tag)
+                                    : Format("[{0}] ", TypeToString(source));
+    text += message;
+    if (exception) text += ExceptionExtension::ToLogString(*exception) + '\n';
+    return text;
+}
+
+std::string DebugConsoleFormatLogTarget::TypeToString(const LogSource& type) const {
+    if (std::string custom = customTypeFormatter ? customTypeFormatter(type) : ""; !custom.empty()) return custom;
+    std::string name = type.Module();
+    for (const std::string& excluded : excludeFromNames) {
+        if (excluded.empty()) continue;
+        for (size_t at = 0; (at = name.find(excluded, at)) != std::string::npos;) name.erase(at, excluded.size());
+    }
+    return name;
+}
+
+bool DebugConsoleFormatLogTargetBootstrap::Initialized() { return bootstrapInitialized; }
+
+void DebugConsoleFormatLogTargetBootstrap::Configure() {
+    if (!bootstrapInitialized.exchange(true))
+        LoggerKernel::RegisterTarget(std::make_shared<DebugConsoleFormatLogTarget>());
+}
+
+}  // namespace Tavo::ToolKit

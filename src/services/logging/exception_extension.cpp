@@ -1,0 +1,53 @@
+#include "services/logging/exception_extension.h"
+
+#include "engine/core/type_name.h"
+
+#include <string_view>
+
+namespace Tavo::ToolKit::ExceptionExtension {
+namespace {
+
+std::vector<std::exception_ptr> InnerExceptionsOf(const std::exception& exception) {
+    if (const auto* aggregate = dynamic_cast<const AggregateException*>(&exception)) return aggregate->innerExceptions;
+    if (const auto* nesting = dynamic_cast<const std::nested_exception*>(&exception)) return {nesting->nested_ptr()};
+    return {};
+}
+
+void Collect(const std::exception& exception, std::vector<const std::exception*>& all) {
+    all.push_back(&exception);
+    for (const std::exception_ptr& inner : InnerExceptionsOf(exception)) {
+        try {
+            if (inner) std::rethrow_exception(inner);
+        } catch (const std::exception& thrown) {
+            Collect(thrown, all);
+        } catch (...) {  // Not a standard exception, so it has nothing to tell.
+        }
+    }
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(Blanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
+}
+
+}  // namespace
+
+std::vector<const std::exception*> GetAllExceptions(const std::exception& exception) {
+    std::vector<const std::exception*> all;
+    Collect(exception, all);
+    return all;
+}
+
+std::string ToFormattedString(const std::exception& exception) {
+    std::string text;
+    for (const std::exception* each : GetAllExceptions(exception)) {
+        const std::string_view message = Trimmed(each->what());
+        if (message.empty()) continue;
+        if (!text.empty()) text += '\n';
+        text.append(message).append("\r\n\t").append(FullTypeName(typeid(*each)));
+    }
+    return text;
+}
+
+}  // namespace Tavo::ToolKit::ExceptionExtension
