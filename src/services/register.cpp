@@ -1,9 +1,25 @@
 #include "services/register.h"
 
 #include "imageprocessing/register.h"
+#include "services/app_state/register.h"
+#include "services/apps_registry/register.h"
+#include "services/logging/register.h"
+#include "services/prefs/register.h"
+#include "services/settings/register.h"
+#include "services/text/register.h"
+#include "services/voice_bundles/register.h"
 
 namespace Tavo::ToolKit {
 
-void RegisterServices() { RegisterImageProcessing(); }
+void RegisterServices() {
+    RegisterImageProcessing();
+    RegisterLogging();
+    RegisterPrefs();
+    RegisterSettings();
+    RegisterVoiceBundles();
+    RegisterAppState();
+    RegisterAppsRegistry();
+    RegisterTextSpacing();
+}
 
 }  // namespace Tavo::ToolKit

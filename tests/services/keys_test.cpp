@@ -6,12 +6,17 @@ namespace Tavo::ToolKit {
 namespace {
 
 TEST(AnalyticsKey, JoinsItsFilledSlots) {
-    const struct { AnalyticsKey key; const char* text; const char* withoutStore; } cases[] = {
+    const struct {
+        AnalyticsKey key;
+        const char* text;
+        const char* withoutStore;
+    } cases[] = {
         {VrkAnalyticsKey("ss", "ssSrv"), "vrk_all_ss_ssSrv", "vrk_ss_ssSrv"},
         {VrkAnalyticsKey("ss", "ssSrv", true), "vrk_goo_ss_ssSrv", "vrk_ss_ssSrv"},
         {VrkAnalyticsKey("ss", "ssSrv", "ama"), "vrk_ama_ss_ssSrv", "vrk_ss_ssSrv"},
         {AppAnalyticsKey("", "a", ""), "app_unknown_unknown_a", "app_unknown_a"},
-        {AppAnalyticsKey("t", "a").SetStore(VornAppStore::appletv).MarkAsTest().SetCountry(VornAppCountryCode::US), "test_app_all_t_a_US", "test_app_t_a_US"},
+        {AppAnalyticsKey("t", "a").SetStore(VornAppStore::appletv).MarkAsTest().SetCountry(VornAppCountryCode::US),
+         "test_app_all_t_a_US", "test_app_t_a_US"},
         {LegacyAnalyticsKey("SHELL_CONFIG"), "SHELL_CONFIG", "SHELL_CONFIG"},
     };
     for (const auto& [key, text, withoutStore] : cases) {
@@ -41,7 +46,8 @@ TEST(AnalyticsKey, TellsAbsentFromEmptyAndKeepsLegacyKeysFixed) {
 
 TEST(AnalyticsKey, WhereIndexPicksByPosition) {
     std::string picked;
-    for (const char c : AnalyticsKeyExtensions::WhereIndex(std::string("abcde"), [](int i) { return i % 2 == 0; })) picked += c;
+    for (const char c : AnalyticsKeyExtensions::WhereIndex(std::string("abcde"), [](int i) { return i % 2 == 0; }))
+        picked += c;
     EXPECT_EQ(picked, "ace");
 }
 

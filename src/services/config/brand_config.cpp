@@ -1,8 +1,8 @@
 #include "services/config/brand_config.h"
 
-#include "services/remote_config/remote_config.h"
-
 #include <stdexcept>
+
+#include "services/remote_config/remote_config.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -54,7 +54,9 @@ AnalyticsKey BaseConfig::TermsOfUserUrlKey() { return BrandKey("TermsOfUseUrl");
 std::string BaseConfig::PrivacyPolicyUrl() const {
     return GetPrivacyPolicyUrl(Format("{0}://{1}/privacy-policy", values.scheme, values.domain));
 }
-std::string BaseConfig::TermsOfUseUrl() const { return GetTermsOfUseUrl(Format("https://{0}/terms-of-use", values.domain)); }
+std::string BaseConfig::TermsOfUseUrl() const {
+    return GetTermsOfUseUrl(Format("https://{0}/terms-of-use", values.domain));
+}
 std::string BaseConfig::SupportEmail() const { return GetSupportEmail(Format("support@{0}", values.domain)); }
 std::string BaseConfig::HomeUrl() const { return GetHomeUrl(Format("{0}://{1}/", values.scheme, values.domain)); }
 
@@ -62,9 +64,15 @@ std::string BaseConfig::GetNotEmptyStringValue(std::string first, std::string se
     return first.empty() ? second : first;
 }
 
-std::string BaseConfig::GetPrivacyPolicyUrl(std::string defaultValue) { return RemoteOr(PrivacyPolicyUrlKey(), std::move(defaultValue)); }
-std::string BaseConfig::GetTermsOfUseUrl(std::string defaultValue) { return RemoteOr(TermsOfUserUrlKey(), std::move(defaultValue)); }
-std::string BaseConfig::GetSupportEmail(std::string defaultValue) { return RemoteOr(SupportEmailKey(), std::move(defaultValue)); }
+std::string BaseConfig::GetPrivacyPolicyUrl(std::string defaultValue) {
+    return RemoteOr(PrivacyPolicyUrlKey(), std::move(defaultValue));
+}
+std::string BaseConfig::GetTermsOfUseUrl(std::string defaultValue) {
+    return RemoteOr(TermsOfUserUrlKey(), std::move(defaultValue));
+}
+std::string BaseConfig::GetSupportEmail(std::string defaultValue) {
+    return RemoteOr(SupportEmailKey(), std::move(defaultValue));
+}
 std::string BaseConfig::GetHomeUrl(std::string defaultValue) { return RemoteOr(HomeUrlKey(), std::move(defaultValue)); }
 
 Ref<IAppBrandConfig> AppBrandConfigFactory::Create() const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 #include "foundation/enums/toolkit_enums.h"
 #include "services/keys/analytics_key.h"
-
-#include <string>
 
 namespace Tavo::ToolKit {
 
@@ -107,7 +107,9 @@ public:
 namespace AppCommonConfig {
 
 inline Ref<IAppBrandConfig> GetBrandConfig(VornAppBrand brand) { return AppBrandConfigFactory(brand).Create(); }
-inline Ref<IAppBrandConfigIos> GetBrandConfigIos(VornAppBrand brand) { return AppBrandConfigIosFactory(brand).Create(); }
+inline Ref<IAppBrandConfigIos> GetBrandConfigIos(VornAppBrand brand) {
+    return AppBrandConfigIosFactory(brand).Create();
+}
 
 }  // namespace AppCommonConfig
 }  // namespace Tavo::ToolKit

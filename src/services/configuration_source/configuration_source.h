@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/inject/container.h"
-#include "services/keys/analytics_key.h"
-
 #include <optional>
 #include <vector>
+
+#include "engine/inject/container.h"
+#include "services/keys/analytics_key.h"
 
 namespace Tavo::ToolKit {
 
@@ -31,7 +31,8 @@ class IConfigurationSource : public IConfigurationValues {};
 /// Answers from the first provider that has the key, and throws when none has.
 class ConfigurationSource : public IConfigurationSource {
 public:
-    explicit ConfigurationSource(std::vector<Ref<IConfigurationProvider>> providers) : providers(std::move(providers)) {}
+    explicit ConfigurationSource(std::vector<Ref<IConfigurationProvider>> providers)
+        : providers(std::move(providers)) {}
 
     bool HasValue(const AnalyticsKey& key) const override { return ProviderOf(key) != nullptr; }
     Json GetJson(const AnalyticsKey& key) const override;

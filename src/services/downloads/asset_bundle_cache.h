@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/assets/asset_bundle.h"
-
 #include <map>
 #include <string>
+
+#include "engine/assets/asset_bundle.h"
 
 namespace Tavo::ToolKit {
 

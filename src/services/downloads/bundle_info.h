@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/type.h"
-#include "engine/net/bundle_cache.h"
-
 #include <cstdint>
 #include <string>
+
+#include "engine/core/type.h"
+#include "engine/net/bundle_cache.h"
 
 namespace Tavo::ToolKit {
 
@@ -43,7 +43,9 @@ struct BundleVersion : BundleInfo {
 
 template <>
 struct std::hash<Tavo::ToolKit::BundleInfo> {
-    size_t operator()(const Tavo::ToolKit::BundleInfo& info) const { return std::hash<std::string>()(info.ToDebugStr()); }
+    size_t operator()(const Tavo::ToolKit::BundleInfo& info) const {
+        return std::hash<std::string>()(info.ToDebugStr());
+    }
 };
 
 template <>

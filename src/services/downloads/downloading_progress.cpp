@@ -1,12 +1,12 @@
 #include "services/downloads/downloading_progress.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/device.h"
 #include "foundation/threading/engine_dispatcher.h"
 #include "foundation/threading/routine_helper.h"
-
-#include <algorithm>
 
 namespace Tavo::ToolKit {
 

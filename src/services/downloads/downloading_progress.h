@@ -1,14 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/core/wall_clock.h"
 #include "services/downloads/bundle_info.h"
 #include "services/storage/rest/rest_request.h"
-
-#include <functional>
-#include <memory>
 
 namespace Tavo::ToolKit {
 

@@ -43,7 +43,9 @@ AnalyticsKey& AnalyticsKey::SetStore(VornAppStore store) {
 }
 
 AnalyticsKey& AnalyticsKey::SetCountry(VornAppCountryCode country) { return SetCountry(EnumName(country)); }
-AnalyticsKey& AnalyticsKey::SetCountry(Slot country) { return SetParameter(KeyParameters::Country, std::move(country)); }
+AnalyticsKey& AnalyticsKey::SetCountry(Slot country) {
+    return SetParameter(KeyParameters::Country, std::move(country));
+}
 AnalyticsKey& AnalyticsKey::MarkAsExperimental() { return SetParameter(KeyParameters::Mode, "exp"); }
 AnalyticsKey& AnalyticsKey::MarkAsTest() { return SetParameter(KeyParameters::Mode, "test"); }
 
@@ -83,7 +85,8 @@ std::string AnalyticsKey::GetStoreShortName(VornAppStore store) {
 AnalyticsKeyTuple StringExtensions::AnalyticsKeyParts(std::string_view text) {
     const auto pieces = NonEmptyPieces(text);
     if (!pieces.empty() && (pieces[0] == VrkAnalyticsKey::ModuleName || pieces[0] == AppAnalyticsKey::ModuleName)) {
-        if (pieces.size() == 4) return {.module = pieces[0], .topic = pieces[2], .action = pieces[3], .store = pieces[1]};
+        if (pieces.size() == 4)
+            return {.module = pieces[0], .topic = pieces[2], .action = pieces[3], .store = pieces[1]};
         if (pieces.size() == 3) return {.module = pieces[0], .topic = pieces[1], .action = pieces[2], .store = ""};
     }
     return {.module = LegacyModule, .topic = std::string(text), .store = ""};

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/generator.h"
-#include "foundation/enums/toolkit_enums.h"
-#include "foundation/enums/country_code.h"
-
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/generator.h"
+#include "foundation/enums/country_code.h"
+#include "foundation/enums/toolkit_enums.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/object.h"
-#include "foundation/enums/toolkit_enums.h"
-
 #include <string>
 #include <typeinfo>
+
+#include "engine/core/object.h"
+#include "foundation/enums/toolkit_enums.h"
 
 /// Links that lead out of the app. The Android store's links are the same for every brand.
 namespace Tavo::ToolKit::UriUtilities {

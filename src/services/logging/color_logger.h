@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/format.h"
-#include "engine/math/color.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/core/format.h"
+#include "engine/math/color.h"
 
 /// Writes "time source: texts" straight to the engine's log.
 namespace Tavo::ToolKit::ColorLogger {

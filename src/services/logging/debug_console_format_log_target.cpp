@@ -1,11 +1,11 @@
 #include "services/logging/debug_console_format_log_target.h"
 
+#include <atomic>
+
 #include "services/logging/engine_dispatcher_extension.h"
 #include "services/logging/engine_log_target.h"
 #include "services/logging/exception_extension.h"
 #include "services/logging/logger_kernel.h"
-
-#include <atomic>
 
 namespace Tavo::ToolKit {
 namespace {

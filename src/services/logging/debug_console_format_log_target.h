@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/logging/logger_target.h"
-
 #include <functional>
 #include <set>
 #include <string>
+
+#include "services/logging/logger_target.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,8 +1,8 @@
 #include "services/logging/engine_dispatcher_extension.h"
 
-#include "foundation/threading/engine_dispatcher.h"
-
 #include <thread>
+
+#include "foundation/threading/engine_dispatcher.h"
 
 namespace Tavo::ToolKit::EngineDispatcherExtension {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/core/engine_log.h"
 #include "services/logging/logger_target.h"
-
-#include <stdexcept>
 
 namespace Tavo::ToolKit {
 

@@ -1,8 +1,8 @@
 #include "services/logging/exception_extension.h"
 
-#include "engine/core/type_name.h"
-
 #include <string_view>
+
+#include "engine/core/type_name.h"
 
 namespace Tavo::ToolKit::ExceptionExtension {
 namespace {

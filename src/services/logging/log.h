@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/core/format.h"
-#include "engine/core/function_ref.h"
-#include "services/logging/log_level.h"
-#include "services/logging/log_source.h"
-
 #include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/format.h"
+#include "engine/core/function_ref.h"
+#include "services/logging/log_level.h"
+#include "services/logging/log_source.h"
 
 namespace Tavo::ToolKit {
 
@@ -43,7 +43,8 @@ public:
 
     /// The exception, which may be null, reaches the targets but not the filters.
     template <class... Args>
-    void LogFormat(LogLevel level, std::string_view format, const std::exception* exception, const Args&... args) const {
+    void LogFormat(LogLevel level, std::string_view format, const std::exception* exception,
+                   const Args&... args) const {
         Log(level, [&] { return Compose(format, args...); }, nullptr, exception);
     }
 

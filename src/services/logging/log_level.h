@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/engine_log.h"
-#include "engine/core/enum_info.h"
-
 #include <optional>
 #include <string_view>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/enum_info.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/type_name.h"
-
 #include <optional>
 #include <string>
 #include <typeinfo>
+
+#include "engine/core/type_name.h"
 
 namespace Tavo::ToolKit {
 

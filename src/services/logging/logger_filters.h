@@ -1,11 +1,11 @@
 #pragma once
 
-#include "services/logging/log_level.h"
-#include "services/logging/log_source.h"
-
 #include <exception>
 #include <functional>
 #include <stdexcept>
+
+#include "services/logging/log_level.h"
+#include "services/logging/log_source.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,11 +1,11 @@
 #include "services/logging/logger_kernel.h"
 
-#include "services/logging/engine_log_target.h"
-
 #include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
+
+#include "services/logging/engine_log_target.h"
 
 namespace Tavo::ToolKit {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "services/logging/log.h"
 #include "services/logging/logger_filters.h"
 #include "services/logging/logger_target.h"
-
-#include <memory>
-#include <vector>
 
 namespace Tavo::ToolKit {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/logging/log_level.h"
-#include "services/logging/log_source.h"
-
 #include <exception>
 #include <string_view>
+
+#include "services/logging/log_level.h"
+#include "services/logging/log_source.h"
 
 namespace Tavo::ToolKit {
 

@@ -6,8 +6,8 @@
 namespace Tavo::ToolKit {
 
 void RegisterLogging() {
-EngineDispatcherExtension::Initialize();
-RegisterTypes<LoggerScriptableInstaller, DebugConsoleFormatLogScriptableInstaller>();
+    EngineDispatcherExtension::Initialize();
+    RegisterTypes<LoggerScriptableInstaller, DebugConsoleFormatLogScriptableInstaller>();
 }
 
 }  // namespace Tavo::ToolKit

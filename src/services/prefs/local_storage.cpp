@@ -81,7 +81,9 @@ void LocalStorage::SetBy(const std::string& key, std::string text) {
     TryAutoSave();
 }
 
-std::optional<float> LocalStorage::GetFloat(const std::string& key) const { return ParseFloat(GetBy(key).value_or("")); }
+std::optional<float> LocalStorage::GetFloat(const std::string& key) const {
+    return ParseFloat(GetBy(key).value_or(""));
+}
 std::optional<int> LocalStorage::GetInt(const std::string& key) const { return ParseInt(GetBy(key).value_or("")); }
 
 float LocalStorage::GetFloat(const std::string& key, float defaultValue) const {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/files.h"
-#include "engine/core/numbers.h"
-#include "engine/core/ordered_map.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/numbers.h"
+#include "engine/core/ordered_map.h"
 
 namespace Tavo::ToolKit {
 

@@ -6,8 +6,10 @@
 namespace Tavo::ToolKit {
 
 void RegisterPrefs() {
-// A phone ends a paused app without notice. Components hear of the pause first, so what they write is saved too.
-Application::PauseChanged.Subscribe([](bool paused) { if (paused) LocalPrefs::Save(true); });
+    // A phone ends a paused app without notice. Components hear of the pause first, so what they write is saved too.
+    Application::PauseChanged.Subscribe([](bool paused) {
+        if (paused) LocalPrefs::Save(true);
+    });
 }
 
 }  // namespace Tavo::ToolKit

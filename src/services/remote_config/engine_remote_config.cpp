@@ -1,10 +1,10 @@
 #include "services/remote_config/engine_remote_config.h"
 
+#include <stdexcept>
+
 #include "engine/assets/resources.h"
 #include "engine/platform/engine_prefs.h"
 #include "services/remote_config/remote_keys.h"
-
-#include <stdexcept>
 
 namespace Tavo::ToolKit {
 namespace {
@@ -57,7 +57,8 @@ RemoteValue<T> ResultAndKeyAvailability(const IRuntimeConfig& config, RemoteRead
 const char* Describe(ConfigOrigin origin) {
     switch (origin) {
         case ConfigOrigin::Default: return "No settings loaded this session; using default values.";
-        case ConfigOrigin::Cached: return "No settings loaded this session; using cached values from a previous session.";
+        case ConfigOrigin::Cached:
+            return "No settings loaded this session; using cached values from a previous session.";
         case ConfigOrigin::Remote: return "New settings loaded this session; update values accordingly.";
     }
     throw std::out_of_range("Unknown origin of the configuration");

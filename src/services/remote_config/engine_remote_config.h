@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/type.h"
 #include "services/remote_config/remote_config_provider.h"
 #include "services/remote_config/runtime_config.h"
-
-#include <optional>
 
 namespace Tavo::ToolKit {
 

@@ -1,8 +1,8 @@
 #include "services/remote_config/remote_config.h"
 
-#include "services/logging/log.h"
-
 #include <unistd.h>
+
+#include "services/logging/log.h"
 
 namespace Tavo::ToolKit::RemoteConfig {
 namespace {
@@ -103,7 +103,8 @@ float GetFloat(const AnalyticsKey& key, float defaultValue, bool cache, Source t
     return GetFloat(key, source, defaultValue, cache, targetSource);
 }
 
-std::string GetString(const AnalyticsKey& key, Source& source, const std::string& defaultValue, bool cache, Source targetSource) {
+std::string GetString(const AnalyticsKey& key, Source& source, const std::string& defaultValue, bool cache,
+                      Source targetSource) {
     return Value(&IRemoteConfig::GetString, key, source, defaultValue, cache, targetSource);
 }
 
@@ -120,7 +121,8 @@ std::optional<std::vector<std::string>> GetKeys(Source source) {
         Log().Debug("GetKeys    {0}   sourceClient.GetKeys() {1}", source, keys.size());
         return keys;
     }
-    Log().Error("You must call RemoteConfigBootstrap.Configure for {0} client before using {1} ", source, "RemoteConfig");
+    Log().Error("You must call RemoteConfigBootstrap.Configure for {0} client before using {1} ", source,
+                "RemoteConfig");
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/remote_config/remote_config_provider.h"
-
 #include <optional>
+
+#include "services/remote_config/remote_config_provider.h"
 
 namespace Tavo::ToolKit {
 

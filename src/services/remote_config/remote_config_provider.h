@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/enum_info.h"
 #include "services/keys/analytics_key.h"
 #include "services/remote_config/safe_event.h"
-
-#include <string>
-#include <vector>
 
 namespace Tavo::ToolKit {
 

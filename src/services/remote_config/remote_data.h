@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/enum_info.h"
-#include "engine/core/ordered_map.h"
-#include "services/keys/analytics_key.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/enum_info.h"
+#include "engine/core/ordered_map.h"
+#include "services/keys/analytics_key.h"
 
 namespace Tavo::ToolKit {
 

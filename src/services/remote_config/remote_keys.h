@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/function_ref.h"
-#include "services/keys/analytics_key.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/core/function_ref.h"
+#include "services/keys/analytics_key.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/net/remote_config_service.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/net/remote_config_service.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,12 +1,12 @@
 #include "services/settings/app_information.h"
 
-#include "engine/core/numbers.h"
-#include "foundation/text/string_extensions.h"
-#include "services/config/app_config.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include "engine/core/numbers.h"
+#include "foundation/text/string_extensions.h"
+#include "services/config/app_config.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -47,7 +47,9 @@ void AppInformation::Describe(Type<AppInformation>& type) {
         .Field("splitBinary", &AppInformation::splitBinary);
 }
 
-std::string AppInformation::ProductName() const { return StringExtensions::Or(productName, AppConfig::DefaultProductName); }
+std::string AppInformation::ProductName() const {
+    return StringExtensions::Or(productName, AppConfig::DefaultProductName);
+}
 
 std::string AppInformation::CompanyName() { return AppConfig::GetCompanyName(); }
 
@@ -75,7 +77,8 @@ Version AppInformation::GetAppVersion(std::string_view text) {
         EngineLog::Info("VnCommonUtils: GetAppVersion: version parsing error!");
         return FallbackVersion;
     }
-    Version version = {std::max(parsed->Major, 1), parsed->Minor, std::max(parsed->Build, 0), std::max(parsed->Revision, 1)};
+    Version version = {std::max(parsed->Major, 1), parsed->Minor, std::max(parsed->Build, 0),
+                       std::max(parsed->Revision, 1)};
     Carry(version.Revision, RevisionLimit, version.Build);
     Carry(version.Build, BuildLimit, version.Minor);
     Carry(version.Minor, MinorLimit, version.Major);

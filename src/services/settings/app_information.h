@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/engine_log.h"
 #include "engine/core/type.h"
 #include "engine/core/type_name.h"
 #include "services/settings/version.h"
-
-#include <string>
-#include <string_view>
 
 namespace Tavo::ToolKit {
 

@@ -24,8 +24,9 @@ AppSettingsInject& AppSettingsInject::BindPrjSettings() {
 }
 
 AppSettingsInject& AppSettingsInject::BindAppSettings() {
-    container.Bind<AppSettings>().Eager().ExecutionOrder(SettingsOrder).FromFactory(
-        [](Container& from) { return AppSettingsFactory(from.Resolve<PrjSettings>()).Create(); });
+    container.Bind<AppSettings>().Eager().ExecutionOrder(SettingsOrder).FromFactory([](Container& from) {
+        return AppSettingsFactory(from.Resolve<PrjSettings>()).Create();
+    });
     return *this;
 }
 

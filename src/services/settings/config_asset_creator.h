@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/assets/resources.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/assets/resources.h"
 
 /// Loads settings records, which may be left out of the content.
 namespace Tavo::ToolKit::ConfigAssetCreator {
@@ -12,7 +12,8 @@ inline constexpr const char* RootConfigDirectory = "AppConfig/Resources";
 /// The resource folder of the settings records.
 inline constexpr const char* SettingsFolder = "Settings/";
 
-/// The packaged record; a fresh one with its defaults when there is none of that type. Resource paths have no extension.
+/// The packaged record; a fresh one with its defaults when there is none of that type. Resource paths have no
+/// extension.
 template <class T>
 Ref<T> CreateFromResources(std::string_view relativePath, std::string_view assetName,
                            std::string_view /*assetExtension*/ = ".asset") {

@@ -11,11 +11,26 @@ Ref<PrjSettings> instance;
 }  // namespace
 
 void PrjPlatformSettings::Describe(Type<PrjPlatformSettings>& type) {
-    type.Field("AppStore", &PrjPlatformSettings::AppStore).Field("TavoStore", &PrjPlatformSettings::TavoStore).Field("UsingAds", &PrjPlatformSettings::UsingAds).Field("UsingVisualScript", &PrjPlatformSettings::UsingVisualScript).Field("UsingSkinned2d", &PrjPlatformSettings::UsingSkinned2d).Field("UsingSprite2d", &PrjPlatformSettings::UsingSprite2d).Field("UsingGalleryScreenshot", &PrjPlatformSettings::UsingGalleryScreenshot).Field("UsingFBA", &PrjPlatformSettings::UsingFBA).Field("UsingFBDL", &PrjPlatformSettings::UsingFBDL).Field("VornDebug", &PrjPlatformSettings::VornDebug).Field("FileStorageDebug", &PrjPlatformSettings::FileStorageDebug).Field("TvDebug", &PrjPlatformSettings::TvDebug).Field("PrefsDebug", &PrjPlatformSettings::PrefsDebug).Field("AnalyticsDebug", &PrjPlatformSettings::AnalyticsDebug);
+    type.Field("AppStore", &PrjPlatformSettings::AppStore)
+        .Field("TavoStore", &PrjPlatformSettings::TavoStore)
+        .Field("UsingAds", &PrjPlatformSettings::UsingAds)
+        .Field("UsingVisualScript", &PrjPlatformSettings::UsingVisualScript)
+        .Field("UsingSkinned2d", &PrjPlatformSettings::UsingSkinned2d)
+        .Field("UsingSprite2d", &PrjPlatformSettings::UsingSprite2d)
+        .Field("UsingGalleryScreenshot", &PrjPlatformSettings::UsingGalleryScreenshot)
+        .Field("UsingFBA", &PrjPlatformSettings::UsingFBA)
+        .Field("UsingFBDL", &PrjPlatformSettings::UsingFBDL)
+        .Field("VornDebug", &PrjPlatformSettings::VornDebug)
+        .Field("FileStorageDebug", &PrjPlatformSettings::FileStorageDebug)
+        .Field("TvDebug", &PrjPlatformSettings::TvDebug)
+        .Field("PrefsDebug", &PrjPlatformSettings::PrefsDebug)
+        .Field("AnalyticsDebug", &PrjPlatformSettings::AnalyticsDebug);
 }
 
 void PrjSettings::Describe(Type<PrjSettings>& type) {
-    type.Field("_brand", &PrjSettings::brand).Field("platformSettings", &PrjSettings::platformSettings).Field("defaultSettings", &PrjSettings::defaultSettings);
+    type.Field("_brand", &PrjSettings::brand)
+        .Field("platformSettings", &PrjSettings::platformSettings)
+        .Field("defaultSettings", &PrjSettings::defaultSettings);
 }
 
 Ref<PrjSettings> PrjSettings::Instance() {

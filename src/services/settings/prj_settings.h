@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/assets/asset.h"
 #include "foundation/collections/serializable_dictionary.h"
 #include "foundation/enums/toolkit_enums.h"
 #include "services/config/brand_config.h"
-
-#include <string>
-#include <string_view>
 
 namespace Tavo::ToolKit {
 
@@ -60,7 +60,9 @@ public:
 
     /// Throws when the running platform has no entry.
     const PrjPlatformSettings& ActivePlatformSettings() const { return platformSettings.At(ActiveRuntimePlatform()); }
-    void SetActivePlatformSettings(PrjPlatformSettings settings) { platformSettings.Set(ActiveRuntimePlatform(), settings); }
+    void SetActivePlatformSettings(PrjPlatformSettings settings) {
+        platformSettings.Set(ActiveRuntimePlatform(), settings);
+    }
 
     VornAppBrand Brand() const { return brand; }
     /// The running app keeps the brand configuration that it started with.

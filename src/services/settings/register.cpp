@@ -5,8 +5,6 @@
 
 namespace Tavo::ToolKit {
 
-void RegisterSettings() {
-RegisterTypes<PrjSettings, AppSettings, SceneSettings>();
-}
+void RegisterSettings() { RegisterTypes<PrjSettings, AppSettings, SceneSettings>(); }
 
 }  // namespace Tavo::ToolKit

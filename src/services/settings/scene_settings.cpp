@@ -14,7 +14,8 @@ std::string SceneSettings::AssetFullName() { return PrjSettings::GetAssetNameToA
 
 Ref<SceneSettings> SceneSettings::GetSceneSettings() {
     try {
-        return ConfigAssetCreator::CreateFromResources<SceneSettings>(ConfigAssetCreator::SettingsFolder, AssetFullName());
+        return ConfigAssetCreator::CreateFromResources<SceneSettings>(ConfigAssetCreator::SettingsFolder,
+                                                                      AssetFullName());
     } catch (const std::exception&) {
         return New<SceneSettings>();
     }

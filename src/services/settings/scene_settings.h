@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/assets/asset.h"
-
 #include <string>
+
+#include "engine/assets/asset.h"
 
 namespace Tavo::ToolKit {
 

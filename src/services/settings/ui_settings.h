@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/type.h"
 #include "foundation/collections/serializable_dictionary.h"
 #include "foundation/enums/toolkit_enums.h"
-
-#include <string>
 
 namespace Tavo::ToolKit {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/assets/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/format.h"
 #include "engine/core/type_name.h"
-
-#include <optional>
-#include <string>
 
 /// Plain settings records that a settings editor writes as JSON, and the app reads from its content.
 namespace Tavo::ToolKit::SettingsEditor {
@@ -32,7 +32,9 @@ public:
     static std::string GetFileName(const std::type_info& type, TEnumKey key, std::string builder = {}) {
         return builder + Format("{0}_{1}", ShortTypeName(type), key);
     }
-    static std::string GetFullFileName(const std::type_info& type, TEnumKey key) { return GetFileName(type, key) + ".json"; }
+    static std::string GetFullFileName(const std::type_info& type, TEnumKey key) {
+        return GetFileName(type, key) + ".json";
+    }
     /// Where an editor keeps the file.
     static Path GetFullFilePath(const std::type_info& type, TEnumKey key) {
         return Application::Info().contentFolder / SettingsDirPath / GetFullFileName(type, key);

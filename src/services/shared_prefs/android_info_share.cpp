@@ -1,12 +1,12 @@
 #include "services/shared_prefs/android_info_share.h"
 
-#include "engine/core/engine_log.h"
-#include "engine/platform/device.h"
-#include "engine/platform/info_share_plugin.h"
-
 #include <fmt/ranges.h>
 
 #include <algorithm>
+
+#include "engine/core/engine_log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/info_share_plugin.h"
 
 namespace Tavo::ToolKit::AndroidInfoShare {
 namespace {
@@ -111,11 +111,14 @@ void SetInfo(const std::string& category, const std::optional<std::string>& data
     Call(&InfoSharePlugin::SetInfo, category, data);
 }
 
-Texts GetInfoCategories(const std::string& packageName) { return Call(&InfoSharePlugin::GetInfoCategories, packageName); }
+Texts GetInfoCategories(const std::string& packageName) {
+    return Call(&InfoSharePlugin::GetInfoCategories, packageName);
+}
 
 Texts GetInfoElements(const std::string& category, const std::string& separator) {
     Texts list = OwnElements(category, separator);
-    for (const std::string& app : GetCachedInfoNames(true)) AddElements(list, GetInfo(app, category).value_or(""), separator);
+    for (const std::string& app : GetCachedInfoNames(true))
+        AddElements(list, GetInfo(app, category).value_or(""), separator);
     return list;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/wall_clock.h"
-
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/wall_clock.h"
 
 /// Information texts and messages that the maker's apps on one device share. On a device without the plug-in every
 /// operation does nothing and answers nothing.

@@ -1,10 +1,10 @@
 #include "services/shared_prefs/shared_prefs.h"
 
-#include "services/prefs/local_prefs.h"
-#include "services/shared_prefs/android_info_share.h"
-
 #include <charconv>
 #include <map>
+
+#include "services/prefs/local_prefs.h"
+#include "services/shared_prefs/android_info_share.h"
 
 namespace Tavo::ToolKit {
 namespace {

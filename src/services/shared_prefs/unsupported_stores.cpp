@@ -1,9 +1,9 @@
 #include "services/shared_prefs/unsupported_stores.h"
 
-#include "engine/core/engine_log.h"
-
 #include <cstdlib>
 #include <stdexcept>
+
+#include "engine/core/engine_log.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -38,7 +38,9 @@ std::string Keychain::GetValue(std::string_view, std::string_view) { NotSupporte
 void Keychain::SetValue(std::string_view, std::string_view, std::string_view) { NotSupported(); }
 void Keychain::DeleteValue(std::string_view, std::string_view) { NotSupported(); }
 std::string Keychain::GetSharedValue(std::string_view, std::string_view, std::string_view) { NotSupported(); }
-void Keychain::SetSharedValue(std::string_view, std::string_view, std::string_view, std::string_view) { NotSupported(); }
+void Keychain::SetSharedValue(std::string_view, std::string_view, std::string_view, std::string_view) {
+    NotSupported();
+}
 void Keychain::DeleteSharedValue(std::string_view, std::string_view, std::string_view) { NotSupported(); }
 
 }  // namespace Tavo::ToolKit

@@ -97,12 +97,14 @@ void ProcessRemoteSettingsValue(const AnalyticsKey& key, VornAppStorageServices&
         return Debug::Log({"Client: Received new storage service value from RemoteConfig; value is unsuitable. Key = ",
                            keyText, " value = ", ToText(value), "."});
     if (remote == provider)
-        return Debug::Log({"Client: Received storage service value from RemoteConfig. Value is equal to the saved one; "
-                           "no action required. Key = ",
-                           keyText, " value = ", ToText(value), "."});
+        return Debug::Log(
+            {"Client: Received storage service value from RemoteConfig. Value is equal to the saved one; "
+             "no action required. Key = ",
+             keyText, " value = ", ToText(value), "."});
     provider = remote;
     LocalPrefs::SetInt(keyText, value);
-    Debug::Log({"Client: Updated storage service from RemoteConfig. Key = ", keyText, " value = ", EnumName(remote), "."});
+    Debug::Log(
+        {"Client: Updated storage service from RemoteConfig. Key = ", keyText, " value = ", EnumName(remote), "."});
 }
 
 }  // namespace Tavo::ToolKit::Client

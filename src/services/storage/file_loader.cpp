@@ -13,7 +13,8 @@ StorageServiceBase& GetStorageService(LoadSet loadSet) {
     }
 }
 
-StorageServiceBase& Detail::For(std::string_view operation, LoadSet loadSet, std::string_view path, std::string_view more) {
+StorageServiceBase& Detail::For(std::string_view operation, LoadSet loadSet, std::string_view path,
+                                std::string_view more) {
     FileStorage::Debug::Log({"FileLoader:", operation, "() LoadSet: ", EnumName(loadSet), "; Path: ", path, more});
     return GetStorageService(loadSet);
 }
@@ -35,23 +36,32 @@ void GetBlob(LoadSet loadSet, RestDataCallback<Bytes> callback, const std::strin
 }
 
 void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath, std::uint32_t crc) {
-    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; CRC: {0}", crc)).GetAssetBundle(std::move(callback), resourcePath, crc);
+    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; CRC: {0}", crc))
+        .GetAssetBundle(std::move(callback), resourcePath, crc);
 }
 
-void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath, std::uint32_t version, std::uint32_t crc) {
-    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; Version: {0}; CRC: {1}", version, crc)).GetAssetBundle(std::move(callback), resourcePath, version, crc);
+void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath, std::uint32_t version,
+                    std::uint32_t crc) {
+    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; Version: {0}; CRC: {1}", version, crc))
+        .GetAssetBundle(std::move(callback), resourcePath, version, crc);
 }
 
-void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath, const Hash128& hash, std::uint32_t crc) {
-    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; Hash: {0}; CRC: {1}", hash, crc)).GetAssetBundle(std::move(callback), resourcePath, hash, crc);
+void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath, const Hash128& hash,
+                    std::uint32_t crc) {
+    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; Hash: {0}; CRC: {1}", hash, crc))
+        .GetAssetBundle(std::move(callback), resourcePath, hash, crc);
 }
 
-void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath, const CachedAssetBundle& cached, std::uint32_t crc) {
-    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; CachedAssetBundle: {0}; CRC: {1}", cached, crc)).GetAssetBundle(std::move(callback), resourcePath, cached, crc);
+void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string& resourcePath,
+                    const CachedAssetBundle& cached, std::uint32_t crc) {
+    Detail::For("GetAssetBundle", loadSet, resourcePath, Format("; CachedAssetBundle: {0}; CRC: {1}", cached, crc))
+        .GetAssetBundle(std::move(callback), resourcePath, cached, crc);
 }
 
-std::shared_ptr<RestRequest> GetAssetBundleRequest(LoadSet loadSet, const std::string& resourcePath, const Hash128& hash, std::uint32_t crc) {
-    return Detail::For("GetAssetBundleRequest", loadSet, resourcePath, Format("; Hash: {0}; CRC: {1}", hash, crc)).GetAssetBundleRequest(resourcePath, hash, crc);
+std::shared_ptr<RestRequest> GetAssetBundleRequest(LoadSet loadSet, const std::string& resourcePath,
+                                                   const Hash128& hash, std::uint32_t crc) {
+    return Detail::For("GetAssetBundleRequest", loadSet, resourcePath, Format("; Hash: {0}; CRC: {1}", hash, crc))
+        .GetAssetBundleRequest(resourcePath, hash, crc);
 }
 
 }  // namespace Tavo::ToolKit::FileLoader

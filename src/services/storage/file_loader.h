@@ -46,7 +46,7 @@ void GetAssetBundle(LoadSet loadSet, BundleCallback callback, const std::string&
                     const CachedAssetBundle& cached, std::uint32_t crc);
 
 /// The unsent request; null when none can be made.
-std::shared_ptr<RestRequest> GetAssetBundleRequest(LoadSet loadSet, const std::string& resourcePath, const Hash128& hash,
-                                                   std::uint32_t crc);
+std::shared_ptr<RestRequest> GetAssetBundleRequest(LoadSet loadSet, const std::string& resourcePath,
+                                                   const Hash128& hash, std::uint32_t crc);
 
 }  // namespace Tavo::ToolKit::FileLoader

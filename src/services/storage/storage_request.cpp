@@ -1,8 +1,8 @@
 #include "services/storage/storage_request.h"
 
-#include "engine/net/url.h"
-
 #include <algorithm>
+
+#include "engine/net/url.h"
 
 namespace Tavo::ToolKit {
 namespace {

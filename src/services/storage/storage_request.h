@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/net/bundle_request.h"
-#include "services/storage/storage_service_client.h"
-
 #include <memory>
 #include <optional>
+
+#include "engine/net/bundle_request.h"
+#include "services/storage/storage_service_client.h"
 
 namespace Tavo::ToolKit {
 

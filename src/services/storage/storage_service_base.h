@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/net/bundle_request.h"
-#include "services/storage/rest/rest_request.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/net/bundle_request.h"
+#include "services/storage/rest/rest_request.h"
 
 namespace Tavo::ToolKit {
 
@@ -81,7 +81,8 @@ protected:
     using Reader = std::function<void(RestRequest& finished)>;
 
     virtual void Get(const std::string& resourcePath, Reader reader) = 0;
-    virtual void GetBundle(BundleCallback callback, const std::string& resourcePath, BundleRequest::Options options) = 0;
+    virtual void GetBundle(BundleCallback callback, const std::string& resourcePath,
+                           BundleRequest::Options options) = 0;
 };
 
 }  // namespace Tavo::ToolKit

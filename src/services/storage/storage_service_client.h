@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/keys/analytics_key.h"
-#include "services/storage/rest/rest_request.h"
-
 #include <memory>
 #include <string>
+
+#include "services/keys/analytics_key.h"
+#include "services/storage/rest/rest_request.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,16 +1,16 @@
 #include "services/system/system_utilities_proxy.h"
 
-#include "engine/core/application.h"
-#include "engine/platform/device.h"
-#include "engine/platform/screen.h"
-#include "foundation/enums/enum_extensions.h"
-#include "foundation/text/string_extensions.h"
-
 #include <strings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "engine/core/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "foundation/enums/enum_extensions.h"
+#include "foundation/text/string_extensions.h"
 
 namespace Tavo::ToolKit::SystemUtilitiesProxy {
 namespace {

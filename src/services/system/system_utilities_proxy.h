@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/enums/toolkit_enums.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "foundation/enums/toolkit_enums.h"
 
 /// The app's questions about the device. Answers that cannot change during a run are asked for once.
 namespace Tavo::ToolKit::SystemUtilitiesProxy {

@@ -1,5 +1,7 @@
 #include "services/voice_bundles/audio_loader.h"
 
+#include <map>
+
 #include "services/config/app_config.h"
 #include "services/downloads/asset_bundle_cache.h"
 #include "services/prefs/local_prefs.h"
@@ -8,8 +10,6 @@
 #include "services/storage/client.h"
 #include "services/storage/file_loader.h"
 #include "services/voice_bundles/version_table.h"
-
-#include <map>
 
 namespace Tavo::ToolKit::AudioLoader {
 

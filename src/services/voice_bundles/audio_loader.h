@@ -1,9 +1,9 @@
 #pragma once
 
-#include "services/downloads/downloading_progress.h"
-
 #include <memory>
 #include <string>
+
+#include "services/downloads/downloading_progress.h"
 
 /// Downloads the voice bundles that suit the running app, going by the newest version file that the device has seen.
 namespace Tavo::ToolKit::AudioLoader {

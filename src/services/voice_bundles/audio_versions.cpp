@@ -1,10 +1,10 @@
 #include "services/voice_bundles/audio_versions.h"
 
-#include "services/settings/config_asset_creator.h"
-#include "services/settings/prj_settings.h"
-
 #include <algorithm>
 #include <span>
+
+#include "services/settings/config_asset_creator.h"
+#include "services/settings/prj_settings.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -52,7 +52,8 @@ void AppBundleVersion::Describe(Type<AppBundleVersion>& type) {
 }
 
 void AudioVersions_r1::Describe(Type<AudioVersions_r1>& type) {
-    type.Field("VersionOfFile", &AudioVersions_r1::VersionOfFile).Field("VersionsInfo", &AudioVersions_r1::VersionsInfo);
+    type.Field("VersionOfFile", &AudioVersions_r1::VersionOfFile)
+        .Field("VersionsInfo", &AudioVersions_r1::VersionsInfo);
 }
 
 std::string AudioVersions_r1::ErrorCheck() const {
@@ -62,7 +63,8 @@ std::string AudioVersions_r1::ErrorCheck() const {
 }
 
 void AudioVersionsEditor::Describe(Type<AudioVersionsEditor>& type) {
-    type.Field("ErrorMessage", &AudioVersionsEditor::ErrorMessage).Field("audioVersions", &AudioVersionsEditor::audioVersions);
+    type.Field("ErrorMessage", &AudioVersionsEditor::ErrorMessage)
+        .Field("audioVersions", &AudioVersionsEditor::audioVersions);
 }
 
 std::string AudioVersionsEditor::AssetFullName() { return PrjSettings::GetAssetNameToActivePlatform(assetName); }
@@ -70,7 +72,8 @@ std::string AudioVersionsEditor::AssetFullName() { return PrjSettings::GetAssetN
 Ref<AudioVersionsEditor> AudioVersionsEditor::Instance() {
     static Ref<AudioVersionsEditor> instance;
     try {
-        if (!instance) instance = ConfigAssetCreator::CreateFromResources<AudioVersionsEditor>(subPath, AssetFullName());
+        if (!instance)
+            instance = ConfigAssetCreator::CreateFromResources<AudioVersionsEditor>(subPath, AssetFullName());
     } catch (const std::exception&) {
         instance = New<AudioVersionsEditor>();
     }

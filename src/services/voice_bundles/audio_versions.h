@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/assets/asset.h"
-#include "services/settings/version.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/assets/asset.h"
+#include "services/settings/version.h"
 
 namespace Tavo::ToolKit {
 

@@ -4,8 +4,6 @@
 
 namespace Tavo::ToolKit {
 
-void RegisterVoiceBundles() {
-RegisterTypes<AudioVersionsEditor>();
-}
+void RegisterVoiceBundles() { RegisterTypes<AudioVersionsEditor>(); }
 
 }  // namespace Tavo::ToolKit

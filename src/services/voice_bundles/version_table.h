@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/voice_bundles/audio_versions.h"
-
 #include <map>
 #include <optional>
 #include <string_view>
+
+#include "services/voice_bundles/audio_versions.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,10 +1,10 @@
 #include "services/storage/rest/rest_helpers.h"
 
+#include <strings.h>
+
 #include "engine/assets/resources.h"
 #include "engine/net/encoding.h"
 #include "engine/net/url.h"
-
-#include <strings.h>
 
 namespace Tavo::ToolKit {
 namespace {

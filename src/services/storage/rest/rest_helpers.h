@@ -1,14 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/ordered_map.h"
 #include "engine/core/type.h"
 #include "engine/core/type_name.h"
 #include "engine/net/xml.h"
 #include "services/storage/rest/debug.h"
-
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace Tavo::ToolKit {
 
@@ -29,7 +29,8 @@ private:
 /// Joins addresses. Nothing is escaped.
 namespace UrlHelper {
 
-std::string BuildQuery(std::string base, const std::optional<TextMap>& queryParams, const std::vector<std::string>& paths);
+std::string BuildQuery(std::string base, const std::optional<TextMap>& queryParams,
+                       const std::vector<std::string>& paths);
 std::string BuildQuery(std::string base, const std::string& query, const std::vector<std::string>& paths);
 
 }  // namespace UrlHelper

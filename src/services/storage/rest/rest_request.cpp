@@ -1,10 +1,10 @@
 #include "services/storage/rest/rest_request.h"
 
+#include <strings.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/net/bundle_request.h"
 #include "engine/render/texture.h"
-
-#include <strings.h>
 
 namespace Tavo::ToolKit {
 
@@ -36,7 +36,9 @@ int RestRequest::Status() const { return Request().ResponseCode(); }
 const std::string& RestRequest::Address() const { return Request().Url(); }
 const std::string& RestRequest::Body() const { return Request().Text(); }
 
-void RestRequest::AddHeader(std::string key, std::string value) { Request().SetHeader(std::move(key), std::move(value)); }
+void RestRequest::AddHeader(std::string key, std::string value) {
+    Request().SetHeader(std::move(key), std::move(value));
+}
 
 void RestRequest::AddHeaders(const TextMap& headers) {
     for (const auto& [key, value] : headers) AddHeader(key, value);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "services/storage/rest/response.h"
-#include "services/storage/rest/rest_helpers.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "engine/core/event.h"
+#include "services/storage/rest/response.h"
+#include "services/storage/rest/rest_helpers.h"
 
 namespace Tavo {
 class AssetBundle;
