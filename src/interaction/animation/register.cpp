@@ -19,7 +19,8 @@ void RegisterAnimationTools() {
     RegisterTypes<AnimationSystem, AnimationGroupComponent, LocalScaleSettings, CanvasGroupFadeTweenAnimation,
                   RotationTweenAnimation, ScaleTweenAnimation, UIMoveTweenAnimation, LegacyAnimation,
                   LegacyAnimationWithKey>();
-    RegisterTypes<AnimClipsPlayManager, AlphaController, ControllerReseter>();
+    RegisterTypes<AnimClipsPlayManager, TvAnimReplaceTextures, TvAnimEventDecorator, AlphaController,
+                  ControllerReseter>();
     RegisterTypes<CopyObjectsInHierarhyTools, SceneObject_Rename, MeshHandler, Mesh_Debugger>();
 }
 
