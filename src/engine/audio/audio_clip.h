@@ -12,7 +12,7 @@ namespace Tavo {
 
 class Waveform;
 
-/// A recorded sound. Loading reads only its header; the samples are decoded when it is first played.
+/// A recorded sound. Loading waits only for its header; the samples are decoded later.
 class AudioClip : public Asset {
 public:
     /// From a mono or stereo sound file (Ogg Vorbis, WAV, ...). Throws FormatError for anything else.

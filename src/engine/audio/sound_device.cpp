@@ -6,8 +6,12 @@
 #include <AL/alext.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/files.h"
 
 namespace Tavo {
 namespace {
@@ -59,7 +63,11 @@ struct SoundDevice::Handles {
     ALCcontext* context = nullptr;
 };
 
-void SoundDevice::PreferSoundCard(bool prefer) { soundCardPreferred = prefer; }
+void SoundDevice::PreferSoundCard(bool prefer) {
+    soundCardPreferred = prefer;
+    // Probing drivers that have no card fills the error stream. A sound server is still tried, and the user's choice holds.
+    if (prefer && !Files::FolderExists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-oss,-sndio,-port,-null,", /*replace=*/0);
+}
 
 const std::shared_ptr<SoundDevice>& SoundDevice::Get() {
     static const std::shared_ptr<SoundDevice> device(new SoundDevice);
@@ -71,6 +79,7 @@ bool SoundDevice::IsOpen() { return opened; }
 SoundDevice::SoundDevice() {
     if (soundCardPreferred) handles = Handles::OpenSoundCard();
     loopback = !handles;
+    if (loopback && soundCardPreferred) EngineLog::Info("There is no sound card, so nothing will be heard");
     if (loopback) handles = Handles::OpenLoopback();
     if (!handles) throw std::runtime_error("OpenAL offers neither a sound card nor its loopback device");
     alDistanceModel(AL_NONE);

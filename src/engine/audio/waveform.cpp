@@ -17,6 +17,9 @@ namespace {
 /// Over twenty minutes; a header that claims more is taken for damaged.
 constexpr sf_count_t MaxSampleCount = 1 << 26;
 
+/// Decoding a sound of more seconds than this would cost a frame.
+constexpr sf_count_t LongSoundSeconds = 12;
+
 /// A sound file read from memory.
 class SoundFile {
 public:
@@ -88,6 +91,7 @@ Waveform::Waveform(Bytes soundFile) : file(std::move(soundFile)) {
     channels = info.channels;
     sampleRate = info.samplerate;
     sampleCount = static_cast<int>(info.frames);
+    if (sampleCount > LongSoundSeconds * sampleRate) decoding = std::async(std::launch::async, &Waveform::Decode, this);
 }
 
 Waveform::Waveform(std::span<const float> interleaved, int channels, int sampleRate)
@@ -118,7 +122,7 @@ std::vector<std::int16_t> Waveform::Decode() const {
 const SoundBuffer& Waveform::Buffer(bool reversed) {
     std::unique_ptr<SoundBuffer>& buffer = reversed ? backwards : forwards;
     if (!buffer) {
-        std::vector<std::int16_t> decoded = Decode();
+        std::vector<std::int16_t> decoded = decoding.valid() ? decoding.get() : Decode();
         if (reversed) ReverseInTime(decoded, channels);
         buffer = std::make_unique<SoundBuffer>(decoded, channels, sampleRate);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -11,7 +12,7 @@ namespace Tavo {
 
 class SoundBuffer;
 
-/// The samples of one sound. Those of a sound file are decoded only when they are first played.
+/// The samples of one sound. A short file is decoded when it is first played, a long one in the background.
 class Waveform {
 public:
     /// Reads the header of a mono or stereo sound file (Ogg Vorbis, WAV, ...); throws when it is none.
@@ -38,6 +39,8 @@ private:
     int sampleRate = 0;
     int sampleCount = 0;
     std::unique_ptr<SoundBuffer> forwards, backwards;
+    /// Last, so that the decoder has finished before the file goes.
+    std::future<std::vector<std::int16_t>> decoding;
 };
 
 }  // namespace Tavo

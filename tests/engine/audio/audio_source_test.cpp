@@ -121,6 +121,12 @@ TEST_F(Sounding, PlaysAPackagedFileForItsLengthAndRefusesADamagedOne) {
     EXPECT_NEAR(Time::Now(), source->Clip()->Length(), 0.02f);
     EXPECT_GT(heard.Peak(), 0.05f);
 
+    heard.Clear();
+    source->SetClip(Resources::Load<AudioClip>("Sounds/DrawBackground"));
+    source->Play();
+    host.StepSeconds(2);
+    EXPECT_GT(heard.Peak(), 0.01f) << "a long file, decoded in the background";
+
     host.WriteContent("Sounds/bad.ogg", "OggS and then nothing");
     host.ExpectError("bad.ogg");
     EXPECT_FALSE(Resources::Load<AudioClip>("Sounds/bad"));
