@@ -1,7 +1,9 @@
 #include "interaction/register.h"
 
 #include "interaction/animation/register.h"
+#include "interaction/audio/register.h"
 #include "interaction/helpers/register.h"
+#include "interaction/input/register.h"
 #include "interaction/windows/register.h"
 #include "services/register.h"
 
@@ -9,6 +11,8 @@ namespace Tavo::ToolKit {
 
 void RegisterInteraction() {
     RegisterServices();
+    RegisterInput();
+    RegisterSounds();
     RegisterAnimationTools();
     RegisterUiHelpers();
     RegisterWindows();

@@ -65,8 +65,10 @@ struct SoundDevice::Handles {
 
 void SoundDevice::PreferSoundCard(bool prefer) {
     soundCardPreferred = prefer;
-    // Probing drivers that have no card fills the error stream. A sound server is still tried, and the user's choice holds.
-    if (prefer && !Files::FolderExists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-oss,-sndio,-port,-null,", /*replace=*/0);
+    // Probing drivers that have no card fills the error stream. A sound server is still tried, and the user's choice
+    // holds.
+    if (prefer && !Files::FolderExists("/dev/snd"))
+        setenv("ALSOFT_DRIVERS", "-alsa,-oss,-sndio,-port,-null,", /*replace=*/0);
 }
 
 const std::shared_ptr<SoundDevice>& SoundDevice::Get() {

@@ -7,6 +7,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/core/type.h"
 #include "foundation/text/string_extensions.h"
+#include "services/settings/config_asset_creator.h"
 
 namespace Tavo::ToolKit {
 
@@ -70,8 +71,10 @@ void AudioMixerGroupSettings::Describe(Type<AudioMixerGroupSettings>& type) {
 
 Ref<AudioMixerGroupSettings> AudioMixerGroupSettings::Instance() {
     static Ref<AudioMixerGroupSettings> instance;
-    if (!instance) instance = Resources::Load<AudioMixerGroupSettings>("AudioMixers/AudioMixerGroupSettings");
-    if (!instance) instance = New<AudioMixerGroupSettings>();
+    if (!instance) {
+        instance =
+            ConfigAssetCreator::CreateFromResources<AudioMixerGroupSettings>("AudioMixers/", "AudioMixerGroupSettings");
+    }
     return instance;
 }
 
