@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include "engine/core/run_flag.h"
+
 namespace Tavo::Application {
 namespace {
 
@@ -20,7 +22,10 @@ bool IsQuitting() { return state.quitting; }
 bool HasFocus() { return state.focused; }
 bool IsPaused() { return state.paused; }
 
-void Begin(ApplicationInfo info) { state = {.info = std::move(info)}; }
+void Begin(ApplicationInfo info) {
+    state = {.info = std::move(info)};
+    RunFlag::LowerAll();
+}
 
 void SetFocus(bool focused) {
     if (std::exchange(state.focused, focused) != focused) FocusChanged.RaiseGuarded(focused);

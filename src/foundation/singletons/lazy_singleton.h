@@ -1,11 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/run_flag.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/search.h"
 
@@ -38,7 +38,7 @@ public:
 
 protected:
     /// An override must call this.
-    void WhenDestroyed() override { applicationIsQuitting = true; }
+    void WhenDestroyed() override { applicationIsQuitting.Raise(); }
 
 private:
     static Ref<T> CreateInstance() {
@@ -49,7 +49,7 @@ private:
 
     static inline Ref<T> instance;
     static inline std::recursive_mutex lock;  // the new component's first callbacks may ask for the instance
-    static inline std::atomic<bool> applicationIsQuitting = false;
+    static inline RunFlag applicationIsQuitting;
 };
 
 }  // namespace Tavo::ToolKit

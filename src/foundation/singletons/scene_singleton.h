@@ -1,9 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <mutex>
 #include <string>
 
+#include "engine/core/run_flag.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 #include "foundation/scene/scene_objects.h"
@@ -52,7 +52,7 @@ protected:
     // An override must call these.
     void WhenCreated() override { SetInstance(GetComponent<T>()); }
     void WhenEnabled() override { SetInstance(GetComponent<T>()); }
-    void WhenQuitting() override { applicationIsQuitting = true; }
+    void WhenQuitting() override { applicationIsQuitting.Raise(); }
 
 private:
     static void InitializeInstance(SceneSingletonAttribute attribute) {
@@ -69,7 +69,7 @@ private:
     static inline std::recursive_mutex lockObject;  // a component that is made under the lock registers itself
     static inline Ref<T> instance;
     static inline bool wasSearched = false;
-    static inline std::atomic<bool> applicationIsQuitting = false;
+    static inline RunFlag applicationIsQuitting;
 };
 
 }  // namespace Tavo::ToolKit
