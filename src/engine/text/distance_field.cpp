@@ -1,84 +1,78 @@
 #include "engine/text/distance_field.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
+
+#include "engine/math/vector.h"
 
 namespace Tavo {
 namespace {
 
-constexpr float Far = 1e10f;
-
-/// The squared Euclidean distance transform of Felzenszwalb and Huttenlocher, with its scratch space.
-class DistanceTransform {
-public:
-    DistanceTransform(int width, int height)
-        : width(width), height(height), line(std::max(width, height)), apexes(line.size()), starts(line.size() + 1) {}
-
-    void Apply(std::vector<float>& grid) {
-        for (int x = 0; x < width; ++x) ApplyToLine(&grid[x], height, width);
-        for (int y = 0; y < height; ++y) ApplyToLine(&grid[y * width], width, 1);
-    }
-
-private:
-    /// Finds the lower envelope of the parabolas that stand on the cells, then samples it.
-    void ApplyToLine(float* cells, int count, int stride) {
-        for (int i = 0; i < count; ++i) line[i] = cells[i * stride];
-        int last = 0;
-        apexes[0] = 0;
-        starts[0] = -Far;
-        for (int i = 1; i < count; ++i) {
-            while (last > 0 && Crossing(apexes[last], i) <= starts[last]) --last;
-            starts[last + 1] = Crossing(apexes[last], i);
-            apexes[++last] = i;
-        }
-        for (int i = 0, k = 0; i < count; ++i) {
-            while (k < last && starts[k + 1] < static_cast<float>(i)) ++k;
-            const int offset = i - apexes[k];
-            cells[i * stride] = line[apexes[k]] + static_cast<float>(offset * offset);
-        }
-    }
-
-    float Crossing(int a, int b) const {
-        return (line[b] - line[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
-    }
-
-    int width;
-    int height;
-    std::vector<float> line;
-    std::vector<int> apexes;
-    std::vector<float> starts;
+/// A piece of the ink's edge, in pixels of the field, whose centres lie on whole numbers.
+struct Segment {
+    Vector2 from;
+    Vector2 to;
 };
 
-/// Positive inside. A partly covered pixel tells how far the edge is from its centre.
-std::vector<float> SignedDistances(const GreyImage& coverage) {
-    const size_t count = coverage.pixels.size();
-    std::vector<float> toInk(count), toPaper(count);
-    for (size_t i = 0; i < count; ++i) {
-        const std::uint8_t ink = coverage.pixels[i];
-        const float depth = static_cast<float>(ink) / 255 - 0.5f;
-        toInk[i] = ink == 0 ? Far : depth < 0 ? depth * depth : 0;
-        toPaper[i] = ink == 255 ? Far : depth > 0 ? depth * depth : 0;
+float InkAt(const GreyImage& coverage, int x, int y) { return coverage.pixels[y * coverage.width + x] / 255.0f; }
+
+/// Marching squares over the pixels' centres. The ink of two neighbours together says where between them the edge lies.
+std::vector<Segment> TraceEdges(const GreyImage& coverage) {
+    constexpr std::array<Vector2, 4> Corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    std::vector<Segment> edges;
+    for (int y = 0; y + 1 < coverage.height; ++y) {
+        for (int x = 0; x + 1 < coverage.width; ++x) {
+            const float ink[] = {InkAt(coverage, x, y), InkAt(coverage, x + 1, y), InkAt(coverage, x + 1, y + 1),
+                                 InkAt(coverage, x, y + 1)};
+            for (size_t side = 0, crossings = 0; side < Corners.size(); ++side) {
+                size_t inside = side;
+                size_t outside = (side + 1) % 4;
+                if ((ink[inside] > 0.5f) == (ink[outside] > 0.5f)) continue;
+                if (ink[inside] < ink[outside]) std::swap(inside, outside);
+
+                const Vector2 inCell = Lerp(Corners[inside], Corners[outside], ink[inside] + ink[outside] - 0.5f);
+                const Vector2 point = (Vector2(x, y) + inCell - 0.5f) / 2.0f;
+                if (crossings++ % 2 == 0) edges.push_back({point, point});
+                edges.back().to = point;
+            }
+        }
     }
-    DistanceTransform transform(coverage.width, coverage.height);
-    transform.Apply(toInk);
-    transform.Apply(toPaper);
-    for (size_t i = 0; i < count; ++i) toPaper[i] = std::sqrt(toPaper[i]) - std::sqrt(toInk[i]);
-    return toPaper;
+    return edges;
+}
+
+/// Lowers the squared distances of the pixels within `reach` of the segment.
+void Approach(const Segment& edge, float reach, const GreyImage& field, std::vector<float>& squaredDistances) {
+    const Vector2 way = edge.to - edge.from;
+    const Vector2 perLength = way / std::max(SquaredLength(way), NegligibleLength);
+    const int left = std::max(0, FloorToInt(edge.from.x - reach));
+    const int right = std::min(field.width - 1, CeilToInt(edge.from.x + reach));
+    const int top = std::min(field.height - 1, CeilToInt(edge.from.y + reach));
+    for (int y = std::max(0, FloorToInt(edge.from.y - reach)); y <= top; ++y) {
+        float* row = &squaredDistances[y * field.width];
+        const float dy = static_cast<float>(y) - edge.from.y;
+        for (int x = left; x <= right; ++x) {
+            const float dx = static_cast<float>(x) - edge.from.x;
+            const float along = Clamp01(dx * perLength.x + dy * perLength.y);
+            const float offX = dx - along * way.x;
+            const float offY = dy - along * way.y;
+            row[x] = std::min(row[x], offX * offX + offY * offY);
+        }
+    }
 }
 
 }  // namespace
 
 GreyImage HalfSizeDistanceField(const GreyImage& coverage, float spread) {
-    const std::vector<float> distances = SignedDistances(coverage);
     GreyImage field{coverage.width / 2, coverage.height / 2, {}};
-    field.pixels.reserve(coverage.pixels.size() / 4);
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const float* lower = &distances[2 * (y * coverage.width + x)];
-            const float* upper = lower + coverage.width;
-            const float distance = (lower[0] + lower[1] + upper[0] + upper[1]) / 8;
-            const float level = std::clamp(127.5f + 127.5f * distance / spread, 0.0f, 255.0f);
-            field.pixels.push_back(static_cast<std::uint8_t>(std::lround(level)));
+    std::vector<float> squaredDistances(coverage.pixels.size() / 4, spread * spread);
+    for (const Segment& edge : TraceEdges(coverage)) Approach(edge, spread, field, squaredDistances);
+
+    field.pixels.reserve(squaredDistances.size());
+    for (int y = 0; y < coverage.height; y += 2) {
+        for (int x = 0; x < coverage.width; x += 2) {
+            const float ink = InkAt(coverage, x, y) + InkAt(coverage, x + 1, y) + InkAt(coverage, x, y + 1) +
+                              InkAt(coverage, x + 1, y + 1);
+            const float distance = std::sqrt(squaredDistances[field.pixels.size()]) * Sign(ink / 4 - 0.5f);
+            field.pixels.push_back(static_cast<std::uint8_t>(RoundToInt(127.5f + 127.5f * distance / spread)));
         }
     }
     return field;
