@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rich_text.h"
 
 namespace Tavo {
@@ -75,6 +76,7 @@ void Dropdown::Open() {
     const Rect own = RectWithin(rectTransform(), canvas.transform());
 
     list = AddPanel("Dropdown list", canvas.transform(), screen, Shade).sceneObject();
+    list->AddComponent<LayoutElement>()->ignoreLayout = true;
     list->AddComponent<UiRaycaster>();
     list->AddComponent<Button>()->OnClick.Subscribe(this, &Dropdown::Close);
 
