@@ -5,6 +5,6 @@
 
 namespace Tavo::ToolKit {
 
-void RegisterWindows() { RegisterTypes<FadingManager>(); }
+void RegisterWindows() { RegisterTypes<WindowsDataHolder, FadingManager>(); }
 
 }  // namespace Tavo::ToolKit
