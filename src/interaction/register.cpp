@@ -4,6 +4,7 @@
 #include "interaction/audio/register.h"
 #include "interaction/helpers/register.h"
 #include "interaction/input/register.h"
+#include "interaction/text/register.h"
 #include "interaction/windows/register.h"
 #include "services/register.h"
 
@@ -16,6 +17,7 @@ void RegisterInteraction() {
     RegisterAnimationTools();
     RegisterUiHelpers();
     RegisterWindows();
+    RegisterTextFilters();
 }
 
 }  // namespace Tavo::ToolKit

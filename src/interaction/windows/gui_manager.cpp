@@ -69,7 +69,8 @@ Ref<BaseView> GuiManager::FindPreset(WindowType windowType, ObjectFilter isWante
 
     const Ref<BaseView> view = Ref<Object>(entry->second->Select(isWanted)).As<BaseView>();
     if (!view) return missing("Can't find the component of window with type {0}");
-    const bool hasCanvas = useCameraCanvas ? static_cast<bool>(canvas) : static_cast<bool>(view->GetComponent<Canvas>());
+    const bool hasCanvas =
+        useCameraCanvas ? static_cast<bool>(canvas) : static_cast<bool>(view->GetComponent<Canvas>());
     return hasCanvas ? view : missing("Can't find a canvas for window with type {0}");
 }
 
@@ -80,8 +81,8 @@ Ref<BaseView> GuiManager::OpenWindow(WindowType windowType, ObjectFilter isWante
 
     // Injection may throw, which must not leave the input locked.
     const auto lockInput = [&](SceneObject&) { gameInput->SetEnabled(false); };
-    const Ref<BaseView> window =
-        Contexts::RunningScene().Instantiate(preset, {.parent = useCameraCanvas ? canvas : nullptr, .prepare = lockInput});
+    const Ref<BaseView> window = Contexts::RunningScene().Instantiate(
+        preset, {.parent = useCameraCanvas ? canvas : nullptr, .prepare = lockInput});
     if (!useCameraCanvas) window->GetComponent<Canvas>()->SetMode(CanvasMode::Overlay);
 
     openedWindows.push_back({window});

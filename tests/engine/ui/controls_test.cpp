@@ -105,7 +105,8 @@ TEST_F(Controls, OnlyReachableGraphicsAreHit) {
 TEST_F(Controls, HitsComeFromTheFront) {
     host.Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})");
     Build(R"({"name": "c", "components": {"Image": {}}}, {"name": "b", "components": {"Image": {}}})");
-    host.Spawn(R"({"name": "d", "components": {"Canvas": {"mode": "Camera", "sortingOrder": 9}, "UiRaycaster": {}, "Image": {}}})");
+    host.Spawn(
+        R"({"name": "d", "components": {"Canvas": {"mode": "Camera", "sortingOrder": 9}, "UiRaycaster": {}, "Image": {}}})");
     host.Spawn(R"({"name": "a", "components": {"Canvas": {"sortingOrder": 1}, "UiRaycaster": {}, "Image": {}}})");
     std::string order;
     for (const Ref<Graphic>& hit : PointerEvents::Cast(Middle)) order += hit->Name();
@@ -131,7 +132,8 @@ TEST_F(Controls, WiredCallsReachTheirOwnCopyAndSubscriptionsStayBehind) {
 }
 
 TEST_F(Controls, AScrollViewTakesOverADragGlidesAndSpringsBack) {
-    Build(R"({"components": {"RectTransform": {"sizeDelta": 200}, "ScrollView": {"content": "@./Strip", "vertical": false}}, "children": [
+    Build(
+        R"({"components": {"RectTransform": {"sizeDelta": 200}, "ScrollView": {"content": "@./Strip", "vertical": false}}, "children": [
         {"name": "Strip", "components": {"RectTransform": {"anchor": "Left", "pivot": [0, 0.5], "sizeDelta": [1200, 200]}, "Image": {}, "PointerDiary": {}}}]})");
     Vector2 reported(-1);
     Find<ScrollView>().OnValueChanged.Subscribe([&](Vector2 position) { reported = position; });
@@ -151,7 +153,8 @@ TEST_F(Controls, AScrollViewTakesOverADragGlidesAndSpringsBack) {
 }
 
 TEST_F(Controls, AnInputFieldTakesKeysFromAPressUntilAPressElsewhere) {
-    Build(R"({"components": {"RectTransform": {"sizeDelta": [400, 60]}, "RichText": {"alignment": "Left"}, "InputField": {"label": "@.", "text": "ёж"}}})");
+    Build(
+        R"({"components": {"RectTransform": {"sizeDelta": [400, 60]}, "RichText": {"alignment": "Left"}, "InputField": {"label": "@.", "text": "ёж"}}})");
     host.user.Click(Middle);
     host.user.Press(Key::Left);
     host.user.Type("<b>");
@@ -167,7 +170,8 @@ TEST_F(Controls, AnInputFieldTakesKeysFromAPressUntilAPressElsewhere) {
 }
 
 TEST_F(Controls, ADropdownListsItsOptionsBelowItself) {
-    Build(R"({"components": {"RectTransform": {"sizeDelta": [300, 50]}, "RichText": {}, "Dropdown": {"label": "@.", "options": ["a", "b", "c"]}}})");
+    Build(
+        R"({"components": {"RectTransform": {"sizeDelta": [300, 50]}, "RichText": {}, "Dropdown": {"label": "@.", "options": ["a", "b", "c"]}}})");
     std::vector<int> chosen;
     Find<Dropdown>().OnValueChanged.Subscribe([&](int position) { chosen.push_back(position); });
     for (const Vector2& tap : {Middle, Outside, Middle, Middle - Vector2(0, 150)}) host.user.Tap(tap);

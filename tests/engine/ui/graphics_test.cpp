@@ -29,9 +29,10 @@ TEST(UiPicture, GroupsFadeClipsCutAndFillsShowTheirShare) {
     const struct {
         int x, y;
         Color expected;
-    } probes[] = {{5, 5, Colors::Green},    {50, 50, {0.5f, 0, 0.5f}}, {168, 68, Colors::White}, {173, 50, Colors::Black},
-                  {222, 50, Colors::White}, {228, 50, Colors::Black},  {397, 97, Colors::White}, {390, 45, Colors::White},
-                  {380, 20, Colors::Black}, {340, 90, Colors::Black}};
+    } probes[] = {{5, 5, Colors::Green},    {50, 50, {0.5f, 0, 0.5f}}, {168, 68, Colors::White},
+                  {173, 50, Colors::Black}, {222, 50, Colors::White},  {228, 50, Colors::Black},
+                  {397, 97, Colors::White}, {390, 45, Colors::White},  {380, 20, Colors::Black},
+                  {340, 90, Colors::Black}};
     for (const auto& [x, y, expected] : probes) EXPECT_TRUE(LooksLike(ScreenPixel(x, y), expected)) << x << ", " << y;
 }
 
@@ -68,7 +69,8 @@ TEST(LocalizedText, FollowsTheLanguageAndItsDirection) {
     });
     std::vector<std::string> announced;
     RichText::TextChanged.Subscribe([&](RichText& text) { announced.push_back(text.Text()); });
-    const auto text = host.Spawn(R"({"components": {"WorldText": {}, "LocalizedText": {"term": "cat"}}})")->GetComponent<RichText>();
+    const auto text =
+        host.Spawn(R"({"components": {"WorldText": {}, "LocalizedText": {"term": "cat"}}})")->GetComponent<RichText>();
     host.Step(2);
     Localization::SetCurrentLanguage("Arabic");
     host.Step(2);

@@ -22,7 +22,8 @@ std::array<int, 4> Edges(const RectTransform& rect) {
     return {RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.XMax()), RoundToInt(area.YMax())};
 }
 
-constexpr const char* Panel = R"({"components": {"RectTransform": {"sizeDelta": [400, 200], "pivot": [0, 0]}}, "children": [
+constexpr const char* Panel =
+    R"({"components": {"RectTransform": {"sizeDelta": [400, 200], "pivot": [0, 0]}}, "children": [
     {"name": "Corner", "components": {"RectTransform": {"anchor": "TopRight", "anchoredPosition": [-30, -20], "sizeDelta": 20}}},
     {"name": "Bar", "active": false, "components": {"RectTransform": {"anchor": "BottomEdge", "offsetMin": [10, 0], "offsetMax": [-10, 50]}},
      "children": [{"name": "Inner", "components": {"RectTransform": {"anchor": "Fill"}}}]}]})";

@@ -12,7 +12,8 @@ using Testing::TestHost;
 
 Ref<SceneObject> SpawnControl(TestHost& host, const std::string& settings) {
     const auto object = host.Spawn(R"({"components": {"RectTransform": {}, "RowLayout": {"padding": 1},
-        "LayoutElement": {"preferredSize": 10}, "SafeAreaControl": {"transformSettings": {)" + settings + "}}}}");
+        "LayoutElement": {"preferredSize": 10}, "SafeAreaControl": {"transformSettings": {)" +
+                                   settings + "}}}}");
     host.Step();
     return object;
 }
@@ -29,7 +30,8 @@ TEST(SafeAreaControl, GivesWayAtTheSides) {
 
 TEST(SafeAreaControl, GivesWayAboveAndBelow) {
     TestHost host({.width = 500, .height = 1000});
-    const auto stretched = SpawnControl(host, R"("TransformType": "Offset", "Direction": "Bottom", "Bottom": 1, "Top": 0.5)");
+    const auto stretched =
+        SpawnControl(host, R"("TransformType": "Offset", "Direction": "Bottom", "Bottom": 1, "Top": 0.5)");
     EXPECT_NEAR(stretched->GetComponent<RectTransform>()->OffsetMin().y, -100, 1e-3);
     EXPECT_NEAR(stretched->GetComponent<RectTransform>()->OffsetMax().y, 25, 1e-3);
     const auto grown = SpawnControl(host, R"("TransformType": "Layout", "Height": 2)");
@@ -75,8 +77,10 @@ TEST(SceneObjectPool, ParksReleasedObjectsAndReusesTheNewest) {
 
 TEST(UiExtensions, WorldBoundsAreCentredOnThePivot) {
     TestHost host;
-    const auto object = host.Spawn(R"({"position": [5, 6], "scale": 2, "components": {"RectTransform": {"pivot": 0, "sizeDelta": [10, 20]}}})");
-    EXPECT_EQ(RectTransformExtension::GetWorldBounds(*object->GetComponent<RectTransform>()), (Bounds{{5, 6, 0}, {10, 20, 0}}));
+    const auto object = host.Spawn(
+        R"({"position": [5, 6], "scale": 2, "components": {"RectTransform": {"pivot": 0, "sizeDelta": [10, 20]}}})");
+    EXPECT_EQ(RectTransformExtension::GetWorldBounds(*object->GetComponent<RectTransform>()),
+              (Bounds{{5, 6, 0}, {10, 20, 0}}));
 }
 
 TEST(UiExtensions, LowersOnlyTheFirstCharacter) {

@@ -49,10 +49,13 @@ class Windows : public testing::Test {
 protected:
     Windows() {
         RegisterTypes<SampleWindow>();
-        host.WriteContent("Test/Canvas.template.json", R"({"active": false, "components": {"Canvas": {}, "UiRaycaster": {}}})");
-        host.WriteContent("Test/Window.template.json",
+        host.WriteContent("Test/Canvas.template.json",
+                          R"({"active": false, "components": {"Canvas": {}, "UiRaycaster": {}}})");
+        host.WriteContent(
+            "Test/Window.template.json",
             R"({"components": {"Canvas": {"mode": "Camera"}, "UiRaycaster": {}, "Image": {}, "Button": {}, "SampleWindow": {}}})");
-        host.WriteContent("Data/WindowsDataHolder.json", R"({"type": "WindowsDataHolder", "createCanvasInConstructor": true,
+        host.WriteContent("Data/WindowsDataHolder.json",
+                          R"({"type": "WindowsDataHolder", "createCanvasInConstructor": true,
             "canvasPreset": "Test/Canvas", "windows": [{"windowType": "GalleryMain", "viewPreset": "Test/Window"},
             {"windowType": "SettingsWindow", "viewPreset": "Test/Window"}, {"windowType": "PopUp", "viewPreset": "Test/Window"}]})");
         host.Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})");

@@ -19,7 +19,9 @@ struct Dreaming : Resting {};
 
 TEST(StateFactory, AnswersOnlyWithTheTypeAskedFor) {
     struct Factory : StateFactory {
-        Factory() { States[typeid(Resting)] = States[typeid(Sleeping)] = [] { return New<Resting>(); }; }
+        Factory() {
+            States[typeid(Resting)] = States[typeid(Sleeping)] = [] { return New<Resting>(); };
+        }
     } factory;
     EXPECT_TRUE(factory.GetState<Resting>());
     EXPECT_FALSE(factory.GetState<Sleeping>());
