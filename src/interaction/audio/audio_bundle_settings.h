@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "interaction/windows/data_contracts.h"
+#include "interaction/data/data_contracts.h"
 
 namespace Tavo::ToolKit {
 

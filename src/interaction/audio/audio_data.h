@@ -7,7 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/audio/audio_clip.h"
-#include "interaction/windows/data_contracts.h"
+#include "interaction/data/data_contracts.h"
 
 namespace Tavo::ToolKit {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "interaction/data/log_factory_contract.h"
 #include "interaction/windows/base_view.h"
-#include "interaction/windows/log_factory_contract.h"
 
 namespace Tavo::ToolKit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/windows/log_factory_contract.h"
+#include "interaction/data/log_factory_contract.h"
 #include "services/logging/log.h"
 
 namespace Tavo::ToolKit {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interaction/windows/data_manager.h"
+#include "interaction/data/data_manager.h"
 #include "interaction/windows/state_machine.h"
 #include "plain_log_factory.h"
 #include "services/remote_config/remote_config.h"

@@ -1,4 +1,4 @@
-#include "interaction/windows/data_manager.h"
+#include "interaction/data/data_manager.h"
 
 #include "engine/core/type_name.h"
 #include "foundation/enums/enum_extensions.h"

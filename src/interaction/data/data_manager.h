@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "interaction/windows/data_contracts.h"
-#include "interaction/windows/log_factory_contract.h"
+#include "interaction/data/data_contracts.h"
+#include "interaction/data/log_factory_contract.h"
 
 namespace Tavo::ToolKit {
 
