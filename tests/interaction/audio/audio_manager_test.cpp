@@ -36,7 +36,8 @@ struct StaticData : IStaticDataManager {
 class Backgrounds : public SoundScene {
 protected:
     Backgrounds() {
-        data->backgrounds->audioData = {{"draw", SteadyClip("draw", 10), 0.5f}, {"gallery", SteadyClip("gallery", 1), 0.2f}};
+        data->backgrounds->audioData = {{"draw", SteadyClip("draw", 10), 0.5f},
+                                        {"gallery", SteadyClip("gallery", 1), 0.2f}};
         manager = New<AudioManager>(nullptr, data);
     }
 
@@ -144,10 +145,12 @@ protected:
 
     void FinishDownload(const std::string& bundle) {
         const auto download = AudioLoader::GetAssetBundle(bundle);
-        ASSERT_TRUE(host.StepUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return download->isDone;
-        }, 4000));
+        ASSERT_TRUE(host.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return download->isDone;
+            },
+            4000));
     }
 
     Ref<AudioClip> Red() const { return manager->GetAudioClip("red"); }

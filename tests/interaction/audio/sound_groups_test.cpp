@@ -147,7 +147,8 @@ using MixerRouting = SoundScene;
 TEST_F(MixerRouting, SoundsGoToTheGroupOfTheirNameOrOfTheirClip) {
     host.WriteContent("AudioMixers/VornAudioMixer.json", R"({"type": "AudioMixer", "groups": [
         {"name": "sfx", "parameter": "effects"}, {"name": "sfx", "decibels": -40}, {"name": "soft"}]})");
-    host.WriteContent("AudioMixers/AudioMixerGroupSettings.json", R"({"type": "AudioMixerGroupSettings", "audioGroups": [
+    host.WriteContent("AudioMixers/AudioMixerGroupSettings.json",
+                      R"({"type": "AudioMixerGroupSettings", "audioGroups": [
         {"groupName": "soft", "clips": ["Sounds/pop"]}, {"groupName": "sfx", "clips": ["Sounds/pop"]}]})");
     host.ExpectError("Audio mixer groups must have unique names");
 

@@ -60,9 +60,9 @@ TEST_F(Pointer, ModeAndConditionChooseTheFinger) {
         Vector2 second;
         bool takesOver, heldAfterFirstLifts;
     } cases[] = {
-        {Last, Always, OnNothing, true, true},   {Last, OnCollider, OnNothing, false, false},
-        {Last, OnCollider, OnB, true, true},     {Last, NotWhileDrag, OnB, false, false},
-        {First, Always, OnB, false, false},      {Any, Always, OnB, false, true},
+        {Last, Always, OnNothing, true, true}, {Last, OnCollider, OnNothing, false, false},
+        {Last, OnCollider, OnB, true, true},   {Last, NotWhileDrag, OnB, false, false},
+        {First, Always, OnB, false, false},    {Any, Always, OnB, false, true},
         {Engine, Always, OnB, true, true},
     };
     for (int row = 0; const auto& [mode, condition, second, takesOver, heldAfterFirstLifts] : cases) {
@@ -83,7 +83,9 @@ TEST_F(Pointer, ModeAndConditionChooseTheFinger) {
 }
 
 TEST_F(Pointer, OnlyAStylusReportsItsOwnPressureAndAngles) {
-    const auto pose = [] { return Vector3(InputMT::touchPressure(), InputMT::touchAltitude(), InputMT::touchAzimuth()); };
+    const auto pose = [] {
+        return Vector3(InputMT::touchPressure(), InputMT::touchAltitude(), InputMT::touchAzimuth());
+    };
     user.StylusDown(OnA, {0.25f, 0.5f, 2});
     host.Step();
     EXPECT_EQ(pose(), Vector3(0.25f, 0.5f, 2));
@@ -140,7 +142,8 @@ TEST_F(Pointer, CamerasPreferenceAndUiDecideWhatIsHit) {
     cast.Preference = RaycastPreference::Collider3D;
     EXPECT_EQ(hit(), box);
 
-    const auto top = host.Spawn(R"({"components": {"Camera": {"depth": 1, "cullingMask": 0}}})")->GetComponent<Camera>();
+    const auto top =
+        host.Spawn(R"({"components": {"Camera": {"depth": 1, "cullingMask": 0}}})")->GetComponent<Camera>();
     EXPECT_FALSE(hit());
     top->SetViewport({0.5f, 0, 0.5f, 1});
     EXPECT_EQ(hit(), box);

@@ -137,7 +137,8 @@ TEST_F(Navigation, HighlightsGrowAndFadeAndTogglesFlip) {
     EXPECT_EQ(a->transform().LocalScale().x, 2);
     EXPECT_FALSE(renderer->Enabled());
 
-    const auto toggle = host.Spawn(R"({"position": [800, 400], "children": [{"name": "on"}, {"name": "off"}], "components": {
+    const auto toggle =
+        host.Spawn(R"({"position": [800, 400], "children": [{"name": "on"}, {"name": "off"}], "components": {
         "CircleCollider": {"radius": 20}, "ButtonToggleReaction": {"objOn": "@on", "objOff": "@off"}}})");
     for (const bool on : {false, true, false}) {
         EXPECT_EQ(toggle->transform().Child(0).sceneObject().ActiveSelf(), on);
