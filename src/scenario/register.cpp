@@ -1,8 +1,14 @@
 #include "scenario/register.h"
 
 #include "interaction/register.h"
+#include "scenario/commands/animation_commands.h"
+#include "scenario/commands/clone_commands.h"
 #include "scenario/commands/flow_commands.h"
+#include "scenario/commands/object_commands.h"
+#include "scenario/commands/sound_commands.h"
+#include "scenario/commands/touch_commands.h"
 #include "scenario/core/register.h"
+#include "scenario/focus_camera/camera_commands.h"
 
 namespace Tavo::ToolKit {
 
@@ -10,6 +16,12 @@ void RegisterScenario() {
     RegisterInteraction();
     RegisterScenarioCore();
     RegisterFlowCommands();
+    RegisterObjectCommands();
+    RegisterCloneCommands();
+    RegisterAnimationCommands();
+    RegisterSoundCommands();
+    RegisterTouchCommands();
+    RegisterCameraCommands();
 }
 
 }  // namespace Tavo::ToolKit

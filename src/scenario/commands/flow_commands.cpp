@@ -9,6 +9,7 @@
 #include "scenario/core/scenario_player.h"
 #include "scenario/core/scenario_stages.h"
 #include "scenario/text/words.h"
+#include "services/logging/log.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -68,6 +69,24 @@ public:
 private:
     void Run(const std::string&, const Arguments& args) override {
         throw std::runtime_error(ArgAt(args, 0, "throw_error"));
+    }
+};
+
+/// `print words...` logs them, with the line's object, at debug level.
+class StagePrint : public InstantStage {
+public:
+    static constexpr StageAttribute Attributes[] = {{"print"}};
+
+private:
+    void Run(const std::string&, const Arguments& args) override {
+        static const auto& Log = LogFactory::CreateFor<StagePrint>();
+        const std::string text = Words::Join(args, " ");
+        const Ref<Object> object = MainObject();
+        if (!object) return Log.Debug(text);
+        const Ref<SceneObject> inScene = object.As<SceneObject>();
+        Log.Debug("{0} {1}", text,
+                  inScene ? SceneObjectExtensions::GetFullName(*inScene)
+                          : object->Name() + " (" + object->GetType().FullName() + ")");
     }
 };
 
@@ -166,8 +185,8 @@ private:
 }  // namespace
 
 void RegisterFlowCommands() {
-    ScenarioStages::GatherStages<StageGoto, StageWait, StageEnd, StageThrowError, StageTimeScale, StageFixedStep,
-                                 StageSyncTo, StageGetScenario, StageDispatch, StageSend>();
+    ScenarioStages::GatherStages<StageGoto, StageWait, StageEnd, StageThrowError, StagePrint, StageTimeScale,
+                                 StageFixedStep, StageSyncTo, StageGetScenario, StageDispatch, StageSend>();
 }
 
 }  // namespace Tavo::ToolKit

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavo::ToolKit {
+
+/// Adds `clone` and `cloneB`.
+void RegisterCloneCommands();
+
+}  // namespace Tavo::ToolKit

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavo::ToolKit {
+
+/// Adds the focus camera and the commands that fly it.
+void RegisterCameraCommands();
+
+}  // namespace Tavo::ToolKit
