@@ -30,7 +30,7 @@ void RichTextSetOutline::SetOutline() {
     if (!material) return log.Info("fontMaterial is null (V)(;:;)(V)");
     material->SetColor("_OutlineColor", color);
     material->SetFloat("_OutlineWidth", size);
-    text->Rebuild();
+    text->Refresh();
 }
 
 void ChangeLineSpacingOnRichText::WhenCreated() {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/numbers.h"
+#include "engine/inject/contexts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/localization.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rich_text.h"
 #include "interaction/text/mesh_effects.h"
 #include "interaction/text/text_warp.h"
+#include "services/app_state/app_state.h"
+#include "services/app_state/app_state_inject.h"
+#include "services/settings/app_settings_inject.h"
 #include "support/test_host.h"
 
 namespace Tavo::ToolKit {
@@ -130,6 +134,23 @@ TEST_F(TextFilters, TheCurveLiftsTheMiddleAndTurnsTheSides) {
     text.SetText(" ");
     host.Step(3);
     EXPECT_TRUE(text.GetMesh().vertices.empty());
+}
+
+TEST_F(TextFilters, ATitleIsScaledBentAndOutlinedAnewForEachLanguage) {
+    AppSettingsInject(Contexts::Project()).BindPrjSettings().BindAppSettings().BindAppScene();
+    AppStateInject(Contexts::Project()).BindAppState();
+    const auto appState = Contexts::Project().Resolve<AppState>();
+    const auto title = host.Spawn(R"({"components": {"WorldText": {}, "LocalizedText": {"term": "cat"}, "WarpText": {},
+        "RichTextSetOutline": {"size": 0.5}}})")
+                           ->GetComponent<RichText>();
+    for (const VornAppUILang language : {VornAppUILang::ru, VornAppUILang::zhTW}) {
+        title->FontMaterial()->SetFloat("_OutlineWidth", 0);
+        appState->SetCurrentLang(language);
+        host.Step(3);
+        EXPECT_EQ(title->transform().LocalScale(), Vector3(0.9f));
+        EXPECT_EQ(title->FontMaterial()->GetFloat("_OutlineWidth"), 0.5f);
+        EXPECT_GT(title->Layout().glyphs.at(1).corners[0].y, 20);
+    }
 }
 
 TEST(MeshEffects, VertexAlphaFollowsAFrameLaterAndBackAgain) {
