@@ -186,7 +186,7 @@ private:
     static int MaskOf(std::string_view layerNames) {
         int mask = 0;
         for (const std::string& name : Words::SplitAt(layerNames, '+')) {
-            if (const auto layer = Layers::Named(name)) mask |= Layers::MaskOf(*layer);
+            if (const int layer = Layers::Named(name); layer >= 0) mask |= Layers::MaskOf(layer);
         }
         return mask;
     }
