@@ -2,6 +2,7 @@
 
 #include "interaction/animation/register.h"
 #include "interaction/audio/register.h"
+#include "interaction/controls/register.h"
 #include "interaction/helpers/register.h"
 #include "interaction/input/register.h"
 #include "interaction/text/register.h"
@@ -17,6 +18,7 @@ void RegisterInteraction() {
     RegisterAnimationTools();
     RegisterUiHelpers();
     RegisterWindows();
+    RegisterControls();
     RegisterTextFilters();
 }
 
