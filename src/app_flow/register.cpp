@@ -1,9 +1,17 @@
 #include "app_flow/register.h"
 
+#include "app_flow/characters/register.h"
+#include "app_flow/keys/register.h"
+#include "app_flow/managers/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
 
-void RegisterAppFlow() { RegisterFireworks(); }
+void RegisterAppFlow() {
+    RegisterFireworks();
+    RegisterCharacters();
+    RegisterKeys();
+    RegisterManagers();
+}
 
 }  // namespace Tavo::Plimsy
