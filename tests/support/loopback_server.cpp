@@ -29,7 +29,8 @@ struct LoopbackServer::State {
 
     Reply Take(const httplib::Request& request) {
         const std::lock_guard lock(mutex);
-        requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         std::vector<Reply>& queue = replies[request.path];
         if (queue.empty()) return {.status = 404};
         const Reply reply = queue.front();
@@ -42,12 +43,14 @@ struct LoopbackServer::State {
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
         if (reply.fault == Fault::None) return response.set_content(reply.body, ContentType);
-        response.set_content_provider(reply.body.size(), ContentType, [this, reply](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(reply.body.data(), reply.body.size() / 2);
-            std::unique_lock lock(mutex);
-            if (reply.fault == Fault::Stall) stopped.wait(lock, [this] { return isStopping; });
-            return false;
-        });
+        response.set_content_provider(reply.body.size(), ContentType,
+                                      [this, reply](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(reply.body.data(), reply.body.size() / 2);
+                                          std::unique_lock lock(mutex);
+                                          if (reply.fault == Fault::Stall)
+                                              stopped.wait(lock, [this] { return isStopping; });
+                                          return false;
+                                      });
     }
 };
 

@@ -52,7 +52,12 @@ TEST_F(Web, SendsOnceAndCompletesOnALaterFrameEvenIfNobodyHoldsIt) {
 }
 
 TEST_F(Web, TellsNetworkErrorsFromHttpErrors) {
-    const struct { const char* path; LoopbackServer::Reply reply; int status; bool isNetworkError, isHttpError; } cases[] = {
+    const struct {
+        const char* path;
+        LoopbackServer::Reply reply;
+        int status;
+        bool isNetworkError, isHttpError;
+    } cases[] = {
         {"/fine", {.body = "text"}, 200, false, false},
         {"/broken", {.status = 500}, 500, false, true},
         {"/cut", {.body = "0123456789", .fault = Fault::CutBody}, 200, true, false},
@@ -106,7 +111,11 @@ TEST_F(Web, CachesOnlyIntactBundlesAndReplacesADamagedCopy) {
     flipped[flipped.find("hello there")] = 'j';
     const Hash128 hash{{1, 2, 3, 4}};
 
-    const struct { const char* damage; LoopbackServer::Reply reply; std::uint32_t crc; } cases[] = {
+    const struct {
+        const char* damage;
+        LoopbackServer::Reply reply;
+        std::uint32_t crc;
+    } cases[] = {
         {"no archive", {.body = "<html>"}, 0},
         {"a flipped bit", {.body = flipped}, 0},
         {"cut short", {.body = archive, .fault = Fault::CutBody}, 0},
@@ -154,9 +163,13 @@ TEST(AssetBundle, StaysLoadedUntilItIsUnloaded) {
 
 TEST(Url, KnowsWhereASecretMayGo) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://host.example/", true}, {"http://127.0.0.1:81/", true}, {"http://[::1]/", true},
-        {"http://host.example/", false}, {"http://127.0.0.1.host.example/", false},
-        {"http://localhost@host.example/", false}, {"", false},
+        {"https://host.example/", true},
+        {"http://127.0.0.1:81/", true},
+        {"http://[::1]/", true},
+        {"http://host.example/", false},
+        {"http://127.0.0.1.host.example/", false},
+        {"http://localhost@host.example/", false},
+        {"", false},
     };
     for (const auto& [url, confidential] : cases) EXPECT_EQ(Url::IsConfidential(url), confidential) << url;
 }
@@ -166,8 +179,10 @@ TEST(Encoding, MatchesThePublishedVectors) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(std::string(text) + "\r\n"), bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9!", "===="}) EXPECT_THROW(FromBase64(bad), std::invalid_argument) << bad;
-    EXPECT_EQ(ToBase64(HmacSha256(AsBytes("Jefe"), "what do ya want for nothing?")), "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9!", "===="})
+        EXPECT_THROW(FromBase64(bad), std::invalid_argument) << bad;
+    EXPECT_EQ(ToBase64(HmacSha256(AsBytes("Jefe"), "what do ya want for nothing?")),
+              "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
     EXPECT_EQ(Crc32(AsBytes("123456789")), 0xCBF43926);
     EXPECT_EQ(Hash128::Parse("01000000020000000300000004000000"), (Hash128{{1, 2, 3, 4}}));
 }
@@ -185,7 +200,8 @@ struct Shelf {
 
 TEST(Xml, ReadsEachTextAsItsFieldsType) {
     const auto shelf = FromXml<Shelf>(
-        "<Shelf><open>true</open><dust/><books><Book><title>1984</title><pages><int>7</int></pages></Book></books></Shelf>");
+        "<Shelf><open>true</open><dust/><books><Book><title>1984</title><pages><int>7</int></pages></Book></books></"
+        "Shelf>");
     EXPECT_EQ(ToJson(shelf).Print(), R"({"open":true,"books":[{"title":"1984","pages":[7]}]})");
     EXPECT_THROW(FromXml<Shelf>("<Shelf><open>maybe</open></Shelf>"), FormatError);
     EXPECT_THROW(FromXml<Shelf>("<Shelf>"), FormatError);

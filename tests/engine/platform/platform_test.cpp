@@ -63,7 +63,8 @@ TEST(Localization, FallsBackThroughRegionsToTheFirstLanguage) {
 
     int changes = 0;
     Localization::OnLanguageChanged().Subscribe([&] { ++changes; });
-    for (const char* name : {"English", "Spanish (Mexico)", "Spanish (Mexico)", "Elvish"}) Localization::SetCurrentLanguage(name);
+    for (const char* name : {"English", "Spanish (Mexico)", "Spanish (Mexico)", "Elvish"})
+        Localization::SetCurrentLanguage(name);
     EXPECT_EQ(changes, 1);
     for (const auto& [term, text] : {std::pair("car", "carro"), {"cat", "gato"}, {"owl", "owl"}})
         EXPECT_EQ(Localization::Translate(term), text);
@@ -102,7 +103,8 @@ TEST(WallClock, PrintsAndReadsPatternsInLocalTime) {
     WallClock::SetSource([time] { return time; }, std::chrono::hours(1));
     EXPECT_EQ(WallClock::Stamp(Pattern), "2024.03.01 00:05:09.050");
     EXPECT_EQ(FormatDateTime(MinDateTime, "MM/dd/yyyy"), "01/01/0001");
-    for (const char* bad : {"2023.02.29 00:00:00.000", "2024.01.01 24:00:00.000", "2024.01.01", "2024.01.01 00:00:00.000x"})
+    for (const char* bad :
+         {"2023.02.29 00:00:00.000", "2024.01.01 24:00:00.000", "2024.01.01", "2024.01.01 00:00:00.000x"})
         EXPECT_EQ(ParseDateTime(bad, Pattern), std::nullopt) << bad;
 }
 
