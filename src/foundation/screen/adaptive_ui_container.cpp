@@ -48,8 +48,10 @@ void AdaptiveUIContainer::Adapt() {
     AdaptScale();
 }
 
+float AdaptiveUIContainer::DesignedCameraSize() const { return ScreenUtilities::CalculateCameraSizeToUIView(WorkCamera); }
+
 void AdaptiveUIContainer::AdaptToCamera() {
-    BaseUICamSize = ScreenUtilities::CalculateCameraSizeToUIView(WorkCamera);
+    BaseUICamSize = DesignedCameraSize();
     if (!ShiftAtDeltaCamSize) return;
 
     shift = (AdaptiveCamSize ? BaseUICamSize : WorkCamera->OrthographicSize()) -

@@ -37,6 +37,9 @@ private:
     void WhenStarted() override;
     void EachFrameLate() override;
 
+    /// The camera size at which the interface looks as it was meant.
+    virtual float DesignedCameraSize() const;
+
     Routine AdaptAtEndOfFrame();
     void Adapt();
     void AdaptToCamera();
