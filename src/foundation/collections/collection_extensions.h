@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/collections/index_range.h"
+#include "foundation/ranges/index_range.h"
 
 /// Slicing and searching for any list. Ranges are [start, end), and a negative index counts from the end.
 namespace Tavo::ToolKit::CollectionExtensions {

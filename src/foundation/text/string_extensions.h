@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/wall_clock.h"
-#include "foundation/collections/index_range.h"
+#include "foundation/ranges/index_range.h"
 
 namespace Tavo::ToolKit {
 
