@@ -48,7 +48,9 @@ void AdaptiveUIContainer::Adapt() {
     AdaptScale();
 }
 
-float AdaptiveUIContainer::DesignedCameraSize() const { return ScreenUtilities::CalculateCameraSizeToUIView(WorkCamera); }
+float AdaptiveUIContainer::DesignedCameraSize() const {
+    return ScreenUtilities::CalculateCameraSizeToUIView(WorkCamera);
+}
 
 void AdaptiveUIContainer::AdaptToCamera() {
     BaseUICamSize = DesignedCameraSize();

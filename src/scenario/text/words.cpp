@@ -12,12 +12,6 @@ constexpr size_t MaxLineLength = 1 << 16;
 
 bool Words::IsWhiteSpace(char character) { return character == ' ' || (character >= '\t' && character <= '\r'); }
 
-std::string_view Words::Trim(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string> Words::Split(std::string_view text) {
     std::vector<std::string> words;
     for (size_t start = text.find_first_not_of(Delimiters); start != NotFound;) {
@@ -29,12 +23,8 @@ std::vector<std::string> Words::Split(std::string_view text) {
 }
 
 std::vector<std::string> Words::SplitAt(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    for (size_t end = 0; end != NotFound; text.remove_prefix(end + 1)) {
-        end = text.find(separator);
-        pieces.emplace_back(text.substr(0, end));
-    }
-    return pieces;
+    const std::vector<std::string_view> pieces = Strings::Split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 std::string Words::Join(std::span<const std::string> words, std::string_view separator) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/strings.h"
+
 namespace Tavo::ToolKit {
 
 /// Scanning of scenario lines. It is done by hand, because polling loops read their lines again in every frame.
@@ -13,7 +15,7 @@ namespace Words {
 constexpr std::string_view Delimiters = " \r\n\t";
 
 bool IsWhiteSpace(char character);
-std::string_view Trim(std::string_view text);
+using Strings::Trim;
 /// At the delimiters, without empty words.
 std::vector<std::string> Split(std::string_view text);
 /// At every separator, with empty pieces.
