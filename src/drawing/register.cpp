@@ -2,12 +2,14 @@
 
 #include "drawing/canvas/register.h"
 #include "drawing/runtime/register.h"
+#include "drawing/sprite_gui/register.h"
 #include "scenario/register.h"
 
 namespace Tavo::ToolKit {
 
 void RegisterDrawing() {
     RegisterScenario();
+    RegisterSpriteGui();
     RegisterDrawingRuntime();
     RegisterDrawingCanvas();
 }
