@@ -5,6 +5,7 @@
 #include "interaction/controls/register.h"
 #include "interaction/helpers/register.h"
 #include "interaction/input/register.h"
+#include "interaction/screen_scroll/register.h"
 #include "interaction/text/register.h"
 #include "interaction/windows/register.h"
 #include "services/register.h"
@@ -19,6 +20,7 @@ void RegisterInteraction() {
     RegisterUiHelpers();
     RegisterWindows();
     RegisterControls();
+    RegisterScreenScroll();
     RegisterTextFilters();
 }
 

@@ -1,0 +1,40 @@
+#include "interaction/controls/pagination.h"
+
+namespace Tavo::ToolKit {
+
+void PaginationBehaviour::Describe(Type<PaginationBehaviour>& type) {
+    type.Field("itemsContainer", &PaginationBehaviour::itemsContainer);
+}
+
+void PaginationBehaviour::Initialize(ItemFactory createItem, int count) {
+    for (int made = 0; made < count; ++made) {
+        const int index = static_cast<int>(items.size());
+        const Ref<IPaginationItem> item = createItem(index);
+        item->GetTransform().SetParent(itemsContainer, Keep::LocalPose);
+        item->Selected.Subscribe(this, [this, index](IPaginationItem&) { ActivateItem(index); });
+        items.push_back(item);
+    }
+    if (selectedItemIndex == 0 && !items.empty()) items.front()->SetIsOn(true);
+}
+
+void PaginationBehaviour::ChangeSelection(int index, bool notify) {
+    if (index < 0 || index >= std::ssize(items) || index == selectedItemIndex) return;
+    items[selectedItemIndex]->SetIsOn(false);
+    items[index]->SetIsOn(true);
+    if (notify) PaginationChanged({.From = selectedItemIndex, .To = index});
+    selectedItemIndex = index;
+}
+
+void PaginationBehaviour::WhenDestroyed() {
+    for (const Ref<IPaginationItem>& item : std::exchange(items, {})) {
+        if (!item) continue;
+        item->Selected.Unsubscribe(this);
+        item->Dispose();
+    }
+}
+
+void PaginationToggle::WhenClicked(const PointerEvent&) {
+    if (!IsOn() && IsInteractable()) Selected(*this);
+}
+
+}  // namespace Tavo::ToolKit
