@@ -3,6 +3,7 @@
 #include "app_flow/characters/register.h"
 #include "app_flow/keys/register.h"
 #include "app_flow/managers/register.h"
+#include "app_flow/playables/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
@@ -12,6 +13,7 @@ void RegisterAppFlow() {
     RegisterCharacters();
     RegisterKeys();
     RegisterManagers();
+    RegisterPlayables();
 }
 
 }  // namespace Tavo::Plimsy
