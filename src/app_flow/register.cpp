@@ -4,6 +4,7 @@
 #include "app_flow/keys/register.h"
 #include "app_flow/managers/register.h"
 #include "app_flow/playables/register.h"
+#include "app_flow/play/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
@@ -14,6 +15,7 @@ void RegisterAppFlow() {
     RegisterKeys();
     RegisterManagers();
     RegisterPlayables();
+    RegisterPlay();
 }
 
 }  // namespace Tavo::Plimsy

@@ -1,0 +1,13 @@
+#include "app_flow/play/register.h"
+
+#include "app_flow/play/play_main_window.h"
+#include "app_flow/play/play_module_controller.h"
+#include "app_flow/play/play_module_data.h"
+
+namespace Tavo::Plimsy {
+
+void RegisterPlay() {
+    RegisterTypes<PlayModuleDataHolder, PlayModuleButtonDataHolder, PlayModuleController, PlayMainWindow>();
+}
+
+}  // namespace Tavo::Plimsy
