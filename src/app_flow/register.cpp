@@ -5,6 +5,8 @@
 #include "app_flow/managers/register.h"
 #include "app_flow/playables/register.h"
 #include "app_flow/play/register.h"
+#include "app_flow/questionnaire/register.h"
+#include "app_flow/meeting/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
@@ -16,6 +18,8 @@ void RegisterAppFlow() {
     RegisterManagers();
     RegisterPlayables();
     RegisterPlay();
+    RegisterQuestionnaire();
+    RegisterMeeting();
 }
 
 }  // namespace Tavo::Plimsy
