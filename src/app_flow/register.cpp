@@ -1,12 +1,14 @@
 #include "app_flow/register.h"
 
 #include "app_flow/characters/register.h"
+#include "app_flow/firework_pop_up/register.h"
 #include "app_flow/keys/register.h"
 #include "app_flow/managers/register.h"
-#include "app_flow/playables/register.h"
-#include "app_flow/play/register.h"
-#include "app_flow/questionnaire/register.h"
 #include "app_flow/meeting/register.h"
+#include "app_flow/play/register.h"
+#include "app_flow/playables/register.h"
+#include "app_flow/privacy/register.h"
+#include "app_flow/questionnaire/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
@@ -20,6 +22,8 @@ void RegisterAppFlow() {
     RegisterPlay();
     RegisterQuestionnaire();
     RegisterMeeting();
+    RegisterPrivacy();
+    RegisterFireworkPopUp();
 }
 
 }  // namespace Tavo::Plimsy

@@ -28,7 +28,9 @@ void MeetingSystemManager::Unload() {
 
 void MeetingSystemManager::OpenWindow(WindowType windowType) {
     if (windowType != WindowType::Questionnaire) return;
-    const Action askAgain = [self = Ref<MeetingSystemManager>(this)] { self->CreateWindow(self->meetingSessionShowType); };
+    const Action askAgain = [self = Ref<MeetingSystemManager>(this)] {
+        self->CreateWindow(self->meetingSessionShowType);
+    };
     if (questionnaireModel->CanShowMenu()) {
         guiManager->CreateWindow<QuestionnaireWindow>(windowType, askAgain);
     } else {

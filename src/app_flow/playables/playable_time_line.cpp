@@ -12,8 +12,7 @@ void PlayableTimeLine::Describe(Type<PlayableTimeLine>& type) {
 }
 
 void PlayableTimeLine::Play(Action onPlayEnded) {
-    SuperCam2::instance()->Focuson({.time = 0.01f, .size = 1, .noint = true, .hpos = -1, .vpos = -1},
-                                            {sceneObject()});
+    SuperCam2::instance()->Focuson({.time = 0.01f, .size = 1, .noint = true, .hpos = -1, .vpos = -1}, {sceneObject()});
     onPlayableDirectorFinished = std::move(onPlayEnded);
     if (!std::exchange(isSubscribed, true)) director->Stopped.Subscribe(this, &PlayableTimeLine::EndPlay);
     director->Play();

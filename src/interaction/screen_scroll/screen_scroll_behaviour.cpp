@@ -56,9 +56,10 @@ void ScreenScrollBehaviour::MoveTo(int index) {
 }
 
 void ScreenScrollBehaviour::Bounce(ScrollChangedEventArgs change) {
-    animationScenario->PlayShortScenario(change.To > change.From, *activeScreen, [self = Ref<ScrollBehaviour>(this), change] {
-        if (self) self->Changed(change);
-    });
+    animationScenario->PlayShortScenario(change.To > change.From, *activeScreen,
+                                         [self = Ref<ScrollBehaviour>(this), change] {
+                                             if (self) self->Changed(change);
+                                         });
 }
 
 void ScreenScrollBehaviour::Slide(ScrollChangedEventArgs change) {
