@@ -36,7 +36,7 @@ public:
     // Looks
     Ref<Material> FrameMaterial;
     Ref<Material> DerivativeMaterial;
-    /// Shows a zone's painting over its filling, whose colour must be the zone material's "_ColorR".
+    /// Shows a zone's painting over its filling, which takes the zone material's "_ColorR".
     Ref<Material> FillingAndDrawingMaterial;
     /// Shows the guide.
     Ref<Material> DrawingZoneMaterial;

@@ -11,6 +11,7 @@
 #include "drawing/contour/trajectory_smoother.h"
 #include "engine/core/event.h"
 #include "engine/core/files.h"
+#include "engine/render/property_block.h"
 #include "engine/scene/component.h"
 
 namespace Tavo {
@@ -234,7 +235,6 @@ private:
     void Fade(float duration);
     void FadeOwnRenderer(float alpha, float step);
     void RememberCamera();
-    void PutAwayAndSave();
     void DestroyCanvas();
     void ReleaseWorkingData();
     void ClearBrushes();
@@ -244,6 +244,8 @@ private:
     Vector2 LocalPixelSize();
     void CreateCanvasCoordSystem(Vector3 position, Vector3 scale);
     Ref<Material> MakeCanvasMaterial();
+    /// Gives the material the baked mask or, without baking, the distance fields.
+    void UseMask(Material& material, PropertyId slot);
     void OutlineTiles();
 
     CanvasBrushPreset& ActivePreset();
@@ -254,9 +256,11 @@ private:
     void ReplayDab(Vector2 position, int brushId, bool eraser);
 
     ScanInput SnapshotCanvas();
-    void TakeOver(ScanResult& result, int revision);
+    void TakeOver(const ScanResult& result, int revision);
     void UpdateCompleteness(const ContourAnalyzisSettings& settings);
-    void ShowFinalPainting();
+    float CoveredShare() const;
+    /// Brings the painting up to date with the tiles, inside this call.
+    void ComposePainting();
 
     Bytes EncodeZonePainting();
     Bytes EncodeFreeCanvas();
@@ -279,7 +283,6 @@ private:
     Ref<SceneObject> canvasCoordSystem;
     Ref<CanvasPainter_CPU> painter;
     std::optional<Pixmap<Color32>> paintingPixmap;
-    bool updatingPaintingTexture = false;
     Ref<Material> paintingMaterial;
     Ref<Shader> paintingShader;
     Ref<Material> drawingZoneMaterial;
