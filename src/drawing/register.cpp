@@ -1,6 +1,8 @@
 #include "drawing/register.h"
 
 #include "drawing/canvas/register.h"
+#include "drawing/commands/register.h"
+#include "drawing/contour/register.h"
 #include "drawing/runtime/register.h"
 #include "drawing/sprite_gui/register.h"
 #include "scenario/register.h"
@@ -12,6 +14,8 @@ void RegisterDrawing() {
     RegisterSpriteGui();
     RegisterDrawingRuntime();
     RegisterDrawingCanvas();
+    RegisterDrawingContour();
+    RegisterDrawingCommands();
 }
 
 }  // namespace Tavo::ToolKit

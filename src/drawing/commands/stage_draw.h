@@ -46,7 +46,7 @@ public:
 
     void Init(const std::string& commandName, const Arguments& args) override;
     void Update() override;
-    void Abandon() override;
+    void Abandon() override { Finish(); }
 
     static inline std::vector<Ref<DrawEntry>> DrawSequence;
     static inline int DrawSequenceIndex = -1;
@@ -76,6 +76,7 @@ private:
     /// Answers whether the camera has arrived.
     bool GlideCamera(float duration);
     void FinishLastEntry(DrawEntry& entry, float requiredCompleteness);
+    void Finish();
 
     Ref<DrawEntry> autoDrawEntry;
     /// The step that the camera is at, or on its way to.

@@ -76,7 +76,8 @@ void ContourDrawable::EachFrame() {
 }
 
 void ContourDrawable::EachFixedStep() {
-    if (drawingEnabled && ReproductionMode() && !deriv_info.UseSource && ContourAnalyzisSettings::Instance()) PaintNow();
+    if (drawingEnabled && ReproductionMode() && !deriv_info.UseSource && ContourAnalyzisSettings::Instance())
+        PaintNow();
 }
 
 void ContourDrawable::SetDrawingEnabled(bool value) {
@@ -239,7 +240,8 @@ void ContourDrawable::Dispose(bool clearDerivInfo) {
     ClearBrushes();
     if (clearDerivInfo) deriv_info = {};
     ReleaseWorkingData();
-    DestroyAndForget(paintingMaterial, LoadedUserTextureMaterial, debugTilesMaterial, baked.maskTexture, PaintingTexture);
+    DestroyAndForget(paintingMaterial, LoadedUserTextureMaterial, debugTilesMaterial, baked.maskTexture,
+                     PaintingTexture);
     // It may have come from a painting file.
     tileSize = 0;
 }

@@ -27,7 +27,8 @@ constexpr float TileOutlineWidth = 2;
 
 /// Coarser where the zone has more pixels than the device can bake in time.
 float MeasuredResolution(Int2D sizeOnScreen) {
-    const float budget = Settings::MaxBakingPixels > 0 ? Settings::MaxBakingPixels : Screen::Size().x * Screen::Size().y;
+    const float budget =
+        Settings::MaxBakingPixels > 0 ? Settings::MaxBakingPixels : Screen::Size().x * Screen::Size().y;
     const float pixels = static_cast<float>(sizeOnScreen.X) * static_cast<float>(sizeOnScreen.Y);
     return std::max({Settings::AutoSpatialResolution, 1.0f, pixels / budget});
 }

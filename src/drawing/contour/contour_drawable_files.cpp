@@ -41,7 +41,8 @@ Path ContourDrawable::UserPaintingSavePath(std::string_view superdir) const {
 void ContourDrawable::SaveUserPainting() {
     if (ReproductionMode() || !UserPaintingExists()) return;
     try {
-        Files::Write(UserPaintingSavePath(SavePath_Temporary), HasTemplate() ? EncodeZonePainting() : EncodeFreeCanvas());
+        Files::Write(UserPaintingSavePath(SavePath_Temporary),
+                     HasTemplate() ? EncodeZonePainting() : EncodeFreeCanvas());
     } catch (const FileError& error) {
         return EngineLog::Error(fmt::format("The painting of \"{}\" was not saved: {}", Name(), error.what()));
     }

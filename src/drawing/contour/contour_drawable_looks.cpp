@@ -133,7 +133,8 @@ std::optional<BakedZone> ContourDrawable::BakeTextures(Int2D size, Texture& mask
 
     Pixmap<Color32> coverages = Pixmap<Color32>::FromTexture(mask);
     PixmapResampling::Resample(coverages, size.X, size.Y, false);
-    BakeCoverages(coverages, {EdgeWidth(maskDFSize, size), settings->BakeCutoffLevelOffset, settings->DashContourRatio});
+    BakeCoverages(coverages,
+                  {EdgeWidth(maskDFSize, size), settings->BakeCutoffLevelOffset, settings->DashContourRatio});
     const Pixmap<Color32> guide = BakeDottedLine ? ComposeGuide(coverages, colors) : Pixmap<Color32>(size);
     return BakedZone{.maskPixmap = coverages,
                      .allowedTiles = AllTiles(TileGridSize(size, settings->TileSize)),
@@ -171,7 +172,8 @@ void ContourDrawable::AssignAverageColor(float r, float g, float b, float a) {
 
     const std::string prefix = Name() + "_";
     for (const Ref<Transform>& sibling : parent->Children()) {
-        const Ref<Renderer> renderer = sibling->Name().starts_with(prefix) ? sibling->GetComponent<Renderer>() : nullptr;
+        const Ref<Renderer> renderer =
+            sibling->Name().starts_with(prefix) ? sibling->GetComponent<Renderer>() : nullptr;
         if (!renderer) continue;
         const Ref<Material> material = renderer->OwnMaterial();
         if (material->HasProperty(PropertyId::MainColor())) {

@@ -1,9 +1,9 @@
 #include "drawing/contour/draw_utilities.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <span>
-
-#include <fmt/ranges.h>
 
 #include "drawing/contour/contour_drawable.h"
 #include "engine/core/application.h"

@@ -29,7 +29,8 @@ Vector2 TextureAssetInfo::Size() const {
 }
 
 bool TextureAssetInfo::operator==(const TextureAssetInfo& other) const {
-    return TexID() == other.TexID() && recordedId == other.recordedId && Approximately(recordedSize, other.recordedSize);
+    return TexID() == other.TexID() && recordedId == other.recordedId &&
+           Approximately(recordedSize, other.recordedSize);
 }
 
 std::size_t TextureAssetInfo::Hash() const {
