@@ -9,6 +9,7 @@
 #include "app_flow/playables/register.h"
 #include "app_flow/privacy/register.h"
 #include "app_flow/questionnaire/register.h"
+#include "app_flow/draw/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
@@ -24,6 +25,7 @@ void RegisterAppFlow() {
     RegisterMeeting();
     RegisterPrivacy();
     RegisterFireworkPopUp();
+    RegisterDraw();
 }
 
 }  // namespace Tavo::Plimsy
