@@ -1,6 +1,7 @@
 #include "app_flow/register.h"
 
 #include "app_flow/characters/register.h"
+#include "app_flow/draw/register.h"
 #include "app_flow/firework_pop_up/register.h"
 #include "app_flow/keys/register.h"
 #include "app_flow/managers/register.h"
@@ -9,7 +10,6 @@
 #include "app_flow/playables/register.h"
 #include "app_flow/privacy/register.h"
 #include "app_flow/questionnaire/register.h"
-#include "app_flow/draw/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {
