@@ -3,6 +3,7 @@
 #include "drawing/canvas/register.h"
 #include "drawing/commands/register.h"
 #include "drawing/contour/register.h"
+#include "drawing/extras/register.h"
 #include "drawing/runtime/register.h"
 #include "drawing/sprite_gui/register.h"
 #include "scenario/register.h"
@@ -16,6 +17,7 @@ void RegisterDrawing() {
     RegisterDrawingCanvas();
     RegisterDrawingContour();
     RegisterDrawingCommands();
+    RegisterDrawingExtras();
 }
 
 }  // namespace Tavo::ToolKit
