@@ -2,6 +2,7 @@
 
 #include "interaction/animation/register.h"
 #include "interaction/audio/register.h"
+#include "interaction/controls/carousel/register.h"
 #include "interaction/controls/register.h"
 #include "interaction/helpers/register.h"
 #include "interaction/input/register.h"
@@ -20,6 +21,7 @@ void RegisterInteraction() {
     RegisterUiHelpers();
     RegisterWindows();
     RegisterControls();
+    RegisterCarousel();
     RegisterScreenScroll();
     RegisterTextFilters();
 }
