@@ -3,7 +3,10 @@
 #include "app_flow/characters/register.h"
 #include "app_flow/draw/register.h"
 #include "app_flow/firework_pop_up/register.h"
+#include "app_flow/gallery/register.h"
 #include "app_flow/keys/register.h"
+#include "app_flow/popups/register.h"
+#include "app_flow/settings/register.h"
 #include "app_flow/managers/register.h"
 #include "app_flow/meeting/register.h"
 #include "app_flow/play/register.h"
@@ -19,6 +22,9 @@ void RegisterAppFlow() {
     RegisterCharacters();
     RegisterKeys();
     RegisterManagers();
+    RegisterGallery();
+    RegisterPopUps();
+    RegisterSettingsWindows();
     RegisterPlayables();
     RegisterPlay();
     RegisterQuestionnaire();

@@ -61,7 +61,7 @@ private:
     using CharacterKey = std::pair<std::string, CategoryType>;
 
     void FillCharacterTile(CharacterScrollObject& tile, const Ref<CharacterScrollObjectDto>& record, Content content);
-    void ParkContentOf(const GalleryScrollObject& tile);
+    void Park(SceneObject& content, const GalleryScrollObject& lastTile);
 
     Ref<GalleryModel> model;
     Ref<IDrawUtilities> drawUtilities;

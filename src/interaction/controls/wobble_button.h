@@ -15,6 +15,8 @@ public:
 
     /// Starts the wobble as a press would, also before the button's first frame.
     void EmulateTouch();
+    /// The scale that it returns to after a press, in place of the one that it starts with.
+    void SetRestScale(Vector3 value) { scale = value; }
 
     void WhenPointerDown(const PointerEvent& event) override;
     void WhenPointerUp(const PointerEvent& event) override;

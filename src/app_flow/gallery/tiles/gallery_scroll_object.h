@@ -39,7 +39,7 @@ public:
     bool Focused() const { return focused; }
     float RelativePos() const { return relativePos; }
     const BadgeViews& ScrollBadges() const { return scrollBadges; }
-    /// The object that it was last given to show; unset before that.
+    /// The object that it was given to show; unset for an empty tile.
     Ref<SceneObject> ControlObject() const;
 
 protected:

@@ -52,7 +52,7 @@ private:
     float horizontalOffset = 100;
     Ref<RichText> textField;
     Vector2 defaultSize{0};
-    Vector2 oldSize{0};
+    float oldWidth = 0;
 };
 
 }  // namespace Tavo::Plimsy
