@@ -5,14 +5,14 @@
 #include "app_flow/firework_pop_up/register.h"
 #include "app_flow/gallery/register.h"
 #include "app_flow/keys/register.h"
-#include "app_flow/popups/register.h"
-#include "app_flow/settings/register.h"
 #include "app_flow/managers/register.h"
 #include "app_flow/meeting/register.h"
 #include "app_flow/play/register.h"
 #include "app_flow/playables/register.h"
+#include "app_flow/popups/register.h"
 #include "app_flow/privacy/register.h"
 #include "app_flow/questionnaire/register.h"
+#include "app_flow/settings/register.h"
 #include "fireworks/register.h"
 
 namespace Tavo::Plimsy {

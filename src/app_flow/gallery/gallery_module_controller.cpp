@@ -38,7 +38,8 @@ void GalleryModuleController::Initialize(const Ref<IGalleryModel>& model, const 
     charactersControl->Initialize(model, factory, drawUtilities);
 
     // Only now, so that each carousel starts where it was left.
-    categoriesControl->OnCategoryChanged.Subscribe(this, [this](CategoryType to) { charactersControl->NavigateTo(to); });
+    categoriesControl->OnCategoryChanged.Subscribe(this,
+                                                   [this](CategoryType to) { charactersControl->NavigateTo(to); });
     charactersControl->OnCharacterChanged.Subscribe(this, &GalleryModuleController::NavigateToCategory);
     charactersControl->OnObjectSelected.Subscribe(this, &GalleryModuleController::OnObjectSelectedHandler);
     charactersControl->PromoBannerClosed.Subscribe(this, [this] { PromoBannerClosed(); });

@@ -64,8 +64,9 @@ void PopUpWindow::InternalInitialize() {
 
     const Ref<SceneObject> preset = ChooseTemplate();
     if (!preset) {
-        return logger.Error("PopUpWindow: Don't have a popUpTemplate to show!!!\n IsIntroPopUp = {0} ActiveCategory = {1}",
-                            isIntroPopUp, EnumName(activeCategory));
+        return logger.Error(
+            "PopUpWindow: Don't have a popUpTemplate to show!!!\n IsIntroPopUp = {0} ActiveCategory = {1}",
+            isIntroPopUp, EnumName(activeCategory));
     }
     window = Instantiate(preset, Placement{.parent = transform()});
     const Ref<PopUpBaseView> view = window->GetComponent<PopUpBaseView>();
@@ -88,7 +89,9 @@ Ref<SceneObject> PopUpWindow::ChooseTemplate() const {
     return preset ? *preset : nullptr;
 }
 
-std::string PopUpWindow::PopUpName() const { return isIntroPopUp ? PopUpAnalytics::IntroPopUp : EnumName(activeCategory); }
+std::string PopUpWindow::PopUpName() const {
+    return isIntroPopUp ? PopUpAnalytics::IntroPopUp : EnumName(activeCategory);
+}
 
 void PopUpWindow::OnClosePressed() {
     analytics->SendCloseEvent(PopUpName());

@@ -108,7 +108,8 @@ void SettingsWindow::OpenClearWindow() {
 
 void SettingsWindow::OpenUri(const std::string& address, bool parentalGate) {
     if (address.empty()) {
-        return LogFactory::CreateFor<SettingsWindow>().Warning("SettingsWindow: An attempt to open an invalid link: " + address);
+        return LogFactory::CreateFor<SettingsWindow>().Warning("SettingsWindow: An attempt to open an invalid link: " +
+                                                               address);
     }
     const auto open = [sender = Ref<Object>(this), address] { UriUtilities::OpenUriWithAudit(sender, address); };
     if (!parentalGate) return open();

@@ -22,7 +22,9 @@ void GalleryScrollObject::Describe(Type<GalleryScrollObject>& type) {
         .Field("notScaledExtends", &GalleryScrollObject::notScaledExtends);
 }
 
-void GalleryScrollObject::BeforeMove() { transform().SetLocalPosition(transform().LocalPosition() - Vector3(offset, 0)); }
+void GalleryScrollObject::BeforeMove() {
+    transform().SetLocalPosition(transform().LocalPosition() - Vector3(offset, 0));
+}
 
 void GalleryScrollObject::Move(Vector2 position, float relativePosition) {
     transform().SetLocalPosition(Vector3(position, 0));

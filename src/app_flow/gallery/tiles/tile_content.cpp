@@ -22,7 +22,8 @@ void AnimateCategoryObject::PlayAnimation() {
 }
 
 void AnimateCategoryObject::ResetAnimation() {
-    if (!animator) return EngineLog::Info("AnimateCategoryObject.ResetAnimation(): No animator available for " + Name());
+    if (!animator)
+        return EngineLog::Info("AnimateCategoryObject.ResetAnimation(): No animator available for " + Name());
     animator->ResetTrigger(SelectTrigger);
 }
 
@@ -33,7 +34,8 @@ void AnimateCharacterObject::Describe(Type<AnimateCharacterObject>& type) {
 
 void AnimateCharacterObject::PlayAnimation() {
     if (!selectAnimationObject) return;
-    currentAnimation = Anim::PlayWithSound(selectAnimationObject, selectAnimationKey, {.soundVolume = SelectSoundVolume});
+    currentAnimation =
+        Anim::PlayWithSound(selectAnimationObject, selectAnimationKey, {.soundVolume = SelectSoundVolume});
 }
 
 void AnimateCharacterObject::ResetAnimation() {

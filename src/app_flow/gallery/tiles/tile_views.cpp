@@ -9,7 +9,8 @@
 namespace Tavo::Plimsy {
 
 void ScrollBackground::Describe(Type<ScrollBackground>& type) {
-    type.Field("backgroundSprite", &ScrollBackground::backgroundSprite).Field("frameSprite", &ScrollBackground::frameSprite);
+    type.Field("backgroundSprite", &ScrollBackground::backgroundSprite)
+        .Field("frameSprite", &ScrollBackground::frameSprite);
 }
 
 void ScrollBackground::Initialize(BackgroundType type, Color backgroundColor, Color frameColor) {

@@ -254,7 +254,8 @@ bool HorizontalScroll::Tap(Vector2 position) {
 void HorizontalScroll::Hunt(int targetIndex, float time) {
     if (!focusedObject || targetIndex == focusedObject->Index()) return;
     int slots = focusedObject->Index() - targetIndex;
-    if (std::abs(slots) > maxScrollObjectsCount / 2) slots += slots < 0 ? maxScrollObjectsCount : -maxScrollObjectsCount;
+    if (std::abs(slots) > maxScrollObjectsCount / 2)
+        slots += slots < 0 ? maxScrollObjectsCount : -maxScrollObjectsCount;
     Hunt(distanceBetweenItems * static_cast<float>(slots) - FocusedX(), time);
 }
 

@@ -85,7 +85,8 @@ bool ScrollInputMouseState::IsTouchBegin(bool wasUpdated) {
     if (!InputSystem) {
         return Refuse<ScrollInputMouseState, bool>("InputSystem == null in ScrollInputMouseState IsTouchBegin");
     }
-    if (!wasUpdated && !Input::Touches().empty()) return HandOverTo(std::make_shared<ScrollInputTouchState>(InputSystem));
+    if (!wasUpdated && !Input::Touches().empty())
+        return HandOverTo(std::make_shared<ScrollInputTouchState>(InputSystem));
     return Input::MouseButton(0).wentDown && IsInTouchZone(Input::MousePosition());
 }
 
