@@ -1,6 +1,10 @@
 #include "app_flow/register.h"
 
 #include "app_flow/characters/register.h"
+#include "app_flow/bootstrap/register.h"
+#include "app_flow/choose/register.h"
+#include "app_flow/logo/register.h"
+#include "app_flow/static_data/register.h"
 #include "app_flow/draw/register.h"
 #include "app_flow/firework_pop_up/register.h"
 #include "app_flow/gallery/register.h"
@@ -32,6 +36,10 @@ void RegisterAppFlow() {
     RegisterPrivacy();
     RegisterFireworkPopUp();
     RegisterDraw();
+    RegisterLogo();
+    RegisterChoose();
+    RegisterStaticData();
+    RegisterBootstrap();
 }
 
 }  // namespace Tavo::Plimsy

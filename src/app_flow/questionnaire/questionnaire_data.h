@@ -35,4 +35,14 @@ public:
     std::vector<QuestionnaireSlideData> Slides;
 };
 
+/// The same in the data registry. Nothing in it can be set remotely.
+class QuestionnaireEntity : public IEntity {
+public:
+    explicit QuestionnaireEntity(Ref<QuestionnaireDataHolder> holder) : Data(std::move(holder)) {}
+
+    void UpdateRemote() override {}
+
+    const Ref<QuestionnaireDataHolder> Data;
+};
+
 }  // namespace Tavo::Plimsy

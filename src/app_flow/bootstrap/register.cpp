@@ -1,0 +1,15 @@
+#include "app_flow/bootstrap/register.h"
+
+#include "app_flow/bootstrap/bootstrapper.h"
+#include "app_flow/bootstrap/installers.h"
+#include "engine/core/application.h"
+#include "engine/core/type.h"
+
+namespace Tavo::Plimsy {
+
+void RegisterBootstrap() {
+    RegisterTypes<ToolKitInstaller, ProjectInstaller, LogoSceneInstaller, GameSceneInstaller, DontDestroyOnLoadUtility, FacebookInitializator>();
+    Application::BeforeFirstScene.Subscribe(EngineAnalyticsDisabler::Disable);
+}
+
+}  // namespace Tavo::Plimsy
