@@ -1,0 +1,234 @@
+#include "journeys/app_driver.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app_flow/characters/character_id.h"
+#include "app_flow/gallery/tiles/character_scroll_object.h"
+#include "app_flow/states/choose_state.h"
+#include "app_flow/states/draw_state.h"
+#include "app_flow/states/gallery_state.h"
+#include "app_flow/states/game_state_machine.h"
+#include "app_flow/states/logo_state.h"
+#include "app_flow/states/play_state.h"
+#include "drawing/commands/stage_draw.h"
+#include "drawing/contour/contour_drawable.h"
+#include "engine/core/application.h"
+#include "engine/inject/contexts.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/search.h"
+#include "engine/ui/canvas.h"
+#include "interaction/windows/fading_manager.h"
+
+namespace Tavo::Plimsy {
+namespace {
+
+/// How far a tracing finger moves in a frame, in screen heights.
+constexpr float FingerSpeed = 0.04f;
+/// Tiles nearer to the screen's sides than this share of its width are swiped in before they are tapped.
+constexpr float TileMargin = 0.15f;
+constexpr int MaxSwipes = 40;
+constexpr std::string_view ButtonAfterShow = "Next";
+
+Vector2 ScreenPointOf(const SceneObject& object) {
+    const Vector3 position = object.transform().Position();
+    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : Camera::Main();
+    return camera ? camera->WorldToScreen(position) : position;
+}
+
+std::optional<Vector2> VisiblePointOf(const Ref<SceneObject>& object) {
+    if (!object) return std::nullopt;
+    const Vector2 point = ScreenPointOf(*object);
+    return Rect::FromPositionSize({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+Ref<SceneObject> TileOf(std::string_view characterId) {
+    for (const auto& tile : FindComponents<CharacterScrollObject>()) {
+        const auto character = tile->GetComponentInChildren<CharacterId>();
+        if (character && character->Id() == characterId) return tile->sceneObject();
+    }
+    return nullptr;
+}
+
+/// The line in screen pixels, with a point for each frame.
+std::vector<Vector2> FingerPath(const ContourDrawable& zone, const PaintPath& line) {
+    const Rect area = zone.DrawingZoneFullRect();
+    std::vector<Vector2> corners;
+    for (const Vector2& fraction : line.Points) {
+        const Vector3 local(area.Min() + fraction * area.Size(), 0);
+        corners.emplace_back(Camera::Main()->WorldToScreen(zone.transform().TransformPoint(local)));
+    }
+    if (line.looped) corners.push_back(corners.front());
+
+    const float stride = FingerSpeed * Screen::Size().y;
+    std::vector<Vector2> path{corners.front()};
+    for (const Vector2& corner : corners) {
+        while (distance(path.back(), corner) > stride)
+            path.push_back(path.back() + normalize(corner - path.back()) * stride);
+    }
+    path.push_back(corners.back());
+    return path;
+}
+
+bool IsStepOpen() {
+    const Ref<DrawEntry> step = StageDraw::CurrentEntry();
+    return step && step->IsActive() && step->IsPaintingState() && !StageDraw::IsTransitionaryState();
+}
+
+}  // namespace
+
+AppDriver::AppDriver(const AppOptions& options)
+    : host({.graphics = true,
+            .width = options.width,
+            .height = options.height,
+            .sceneList = "app",
+            .dataFolder = options.dataFolder}) {}
+
+AppScreen AppDriver::CurrentScreen() const {
+    const Ref<IExitState> state = Contexts::Project().Resolve<GameStateMachine>()->ActiveState();
+    if (state.As<LogoState>()) return AppScreen::Logo;
+    if (state.As<GalleryState>()) return AppScreen::Gallery;
+    if (state.As<ChooseState>()) return AppScreen::Choose;
+    if (state.As<DrawState>()) return AppScreen::Draw;
+    if (state.As<PlayState>()) return AppScreen::Play;
+    return AppScreen::None;
+}
+
+bool AppDriver::IsFading() const { return Contexts::Project().Resolve<IFadingManager>()->IsFading(); }
+
+void AppDriver::WaitUntil(std::string_view what, const std::function<bool()>& condition, double maxSeconds) {
+    if (host.StepUntil(condition, static_cast<int>(maxSeconds / Testing::TestHost::FrameSeconds))) return;
+    throw std::runtime_error(fmt::format("Waited in vain for {}, on the screen {}", what, EnumName(CurrentScreen())));
+}
+
+void AppDriver::WaitFor(AppScreen screen) {
+    // A state notices the end of a fade in the frame after it.
+    int quietFrames = 0;
+    WaitUntil("the screen " + EnumName(screen), [&] {
+        quietFrames = CurrentScreen() == screen && !IsFading() ? quietFrames + 1 : 0;
+        return quietFrames > 2;
+    });
+}
+
+Vector2 AppDriver::PositionOf(std::string_view object) const {
+    const Ref<SceneObject> found = FindSceneObject(object);
+    if (!found) throw std::runtime_error(fmt::format("There is no \"{}\"", object));
+    return ScreenPointOf(*found);
+}
+
+Vector2 AppDriver::WaitUntilStill(std::string_view what, const std::function<std::optional<Vector2>()>& position) {
+    std::optional<Vector2> now;
+    WaitUntil(what, [&] {
+        const std::optional<Vector2> before = std::exchange(now, position());
+        return before && now && distance(*before, *now) < 0.05f;
+    });
+    return *now;
+}
+
+void AppDriver::Tap(std::string_view object) {
+    host.user.Tap(WaitUntilStill(object, [&] { return VisiblePointOf(FindSceneObject(object)); }));
+}
+
+void AppDriver::SkipLogo() {
+    WaitUntil("the logo to give way", [&] {
+        host.user.Tap(Screen::Size() / 2.0f);
+        return IsFading();
+    });
+    WaitFor(AppScreen::Gallery);
+}
+
+void AppDriver::TapTile(std::string_view characterId) {
+    const float width = Screen::Size().x;
+    const auto anyTile = [] { return ScreenPointOf(FindComponent<CharacterScrollObject>()->sceneObject()); };
+    for (int swipes = 0; swipes < MaxSwipes; ++swipes) {
+        const float row = WaitUntilStill("the tiles to rest", anyTile).y;
+        const std::optional<Vector2> tile = VisiblePointOf(TileOf(characterId));
+        if (tile && std::abs(tile->x / width - 0.5f) < 0.5f - TileMargin) return host.user.Tap(*tile);
+        host.user.Swipe({0.62f * width, row}, {0.38f * width, row}, 24);
+    }
+    throw std::runtime_error(fmt::format("The gallery has no tile of \"{}\"", characterId));
+}
+
+std::vector<Ref<ContourDrawable>> AppDriver::WaitForOpenZones() {
+    WaitUntil("a zone to open", [&] { return CurrentScreen() != AppScreen::Draw || IsStepOpen(); });
+    if (CurrentScreen() != AppScreen::Draw) return {};
+    return StageDraw::CurrentEntry()->Drawables;
+}
+
+void AppDriver::Stroke(const std::vector<Vector2>& points) {
+    host.user.FingerDown(points.front());
+    for (const Vector2& point : points) {
+        host.Step();
+        host.user.FingerMove(point);
+    }
+    // The pencil trails the finger a little.
+    host.Step(4);
+    host.user.FingerUp();
+    host.Step();
+}
+
+void AppDriver::Trace(const Ref<ContourDrawable>& zone, float share) {
+    // A copy, as a finished zone lets go of its metadata.
+    const std::vector<PaintPath> lines = zone->deriv_info.Metadata()->PaintPaths;
+    for (const PaintPath& line : lines) {
+        if (!zone->DrawingEnabled()) return;
+        std::vector<Vector2> path = FingerPath(*zone, line);
+        path.resize(std::max<size_t>(1, static_cast<size_t>(static_cast<float>(path.size()) * share)));
+        Stroke(path);
+    }
+}
+
+bool AppDriver::TraceStep() {
+    const std::vector<Ref<ContourDrawable>> zones = WaitForOpenZones();
+    if (zones.empty()) return false;
+    for (const auto& zone : zones) Trace(zone);
+    WaitUntil(zones.front()->Name() + " to count as traced", [&] { return !zones.front()->DrawingEnabled(); });
+    return true;
+}
+
+void AppDriver::FinishDrawing() {
+    while (TraceStep()) {}
+    WaitFor(AppScreen::Play);
+}
+
+void AppDriver::WaitForEndOfShow() {
+    WaitUntil("the show to end", [] { return VisiblePointOf(FindSceneObject(ButtonAfterShow)).has_value(); }, 90);
+    WaitUntilStill(ButtonAfterShow, [] { return VisiblePointOf(FindSceneObject(ButtonAfterShow)); });
+}
+
+std::vector<Path> AppDriver::SavedPaintings() const {
+    const Path folder = Application::DataFolder() / ContourDrawable::SavePath_Final;
+    std::vector<Path> files;
+    std::error_code noFolderYet;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noFolderYet)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(Application::DataFolder()));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+void InNewProcess(const std::function<void()>& run) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            run();
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "The app's process failed";
+}
+
+}  // namespace Tavo::Plimsy

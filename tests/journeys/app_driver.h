@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_flow/common/toolkit.h"
+#include "engine/core/enum_info.h"
+#include "support/test_host.h"
+
+namespace Tavo::ToolKit {
+class ContourDrawable;
+}
+
+namespace Tavo::Plimsy {
+
+/// What the child sees.
+enum class AppScreen { None, Logo, Gallery, Choose, Draw, Play };
+TAVO_ENUM(AppScreen, None, Logo, Gallery, Choose, Draw, Play)
+
+/// The device that a journey runs on. The screen is small because every frame is drawn, in software.
+struct AppOptions {
+    int width = 640;
+    int height = 360;
+    /// Instead of a temporary one.
+    Path dataFolder;
+};
+
+/// Plays the shipped app as a child would. It looks into the app to see where things are, but acts only through finger
+/// and key events. What does not happen in time throws, and every logged error fails the test.
+class AppDriver {
+public:
+    explicit AppDriver(const AppOptions& options = {});
+
+    Testing::TestHost host;
+
+    // Looking and waiting
+
+    /// The screen whose entry began last.
+    AppScreen CurrentScreen() const;
+    bool IsFading() const;
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition, double maxSeconds = 30);
+    /// Until the screen has faded in.
+    void WaitFor(AppScreen screen);
+    /// Where an active object is on the screen, by its name or path ("DrawMainWindow(Clone)/Home").
+    Vector2 PositionOf(std::string_view object) const;
+
+    // Acting
+
+    /// Waits until the object stands still on the screen, and taps it.
+    void Tap(std::string_view object);
+    void PressBack() { host.user.Press(Key::Escape); }
+
+    /// Taps the logo away and waits for the gallery.
+    void SkipLogo();
+    /// Swipes the gallery until the character's tile is in reach, and taps it.
+    void TapTile(std::string_view characterId);
+
+    /// Waits for the next step of the drawing, and answers its zones; none when the drawing is over.
+    std::vector<Ref<ContourDrawable>> WaitForOpenZones();
+    /// Follows the zone's lines with a finger, each for that share of its length.
+    void Trace(const Ref<ContourDrawable>& zone, float share = 1);
+    /// Traces the next step and waits until the drawing moves on. False when the drawing was over.
+    bool TraceStep();
+    /// Traces all remaining steps, and waits for the show to begin.
+    void FinishDrawing();
+    /// Until the buttons that follow a show have come in.
+    void WaitForEndOfShow();
+
+    /// The files of the finished paintings, below the data folder.
+    std::vector<Path> SavedPaintings() const;
+
+private:
+    Vector2 WaitUntilStill(std::string_view what, const std::function<std::optional<Vector2>()>& position);
+    void Stroke(const std::vector<Vector2>& points);
+};
+
+/// Runs one start of the app in a process of its own, since the engine starts only once in a process; its failures fail
+/// the test. Call it before any driver exists here, and give each start the same data folder.
+void InNewProcess(const std::function<void()>& run);
+
+}  // namespace Tavo::Plimsy
