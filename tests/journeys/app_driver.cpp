@@ -194,7 +194,8 @@ bool AppDriver::TraceStep() {
 }
 
 void AppDriver::FinishDrawing() {
-    while (TraceStep()) {}
+    while (TraceStep()) {
+    }
     WaitFor(AppScreen::Play);
 }
 

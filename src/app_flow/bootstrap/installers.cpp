@@ -1,13 +1,13 @@
 #include "app_flow/bootstrap/installers.h"
 
 #include "drawing/contour/contour_analyzis_settings.h"
-#include "visual_toolkit/fader/gui_inject.h"
 #include "engine/core/type.h"
 #include "foundation/threading/inject_extensions.h"
 #include "services/app_state/app_state_inject.h"
 #include "services/config/app_config_inject.h"
 #include "services/configuration_source/configuration_source.h"
 #include "services/settings/app_settings_inject.h"
+#include "visual_toolkit/fader/gui_inject.h"
 
 namespace Tavo::Plimsy {
 

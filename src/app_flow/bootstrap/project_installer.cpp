@@ -1,8 +1,18 @@
+#include "app_flow/analytics/composers.h"
 #include "app_flow/analytics/mini_game_analytics.h"
+#include "app_flow/bootstrap/bootstrapper.h"
+#include "app_flow/bootstrap/installers.h"
+#include "app_flow/choose/choose_factory.h"
+#include "app_flow/cross_promo/cross_promo_manager.h"
 #include "app_flow/draw/draw_factory.h"
 #include "app_flow/draw/draw_model.h"
 #include "app_flow/gallery/gallery_factory.h"
 #include "app_flow/gallery/model/gallery_model.h"
+#include "app_flow/logo/logo_factory.h"
+#include "app_flow/managers/banner_camera_manager.h"
+#include "app_flow/managers/log_factory.h"
+#include "app_flow/managers/rate_app_manager.h"
+#include "app_flow/managers/scene_loader_manager.h"
 #include "app_flow/meeting/meeting_system_manager.h"
 #include "app_flow/meeting/meeting_system_model.h"
 #include "app_flow/play/play_factory.h"
@@ -13,17 +23,6 @@
 #include "app_flow/privacy/privacy_analytics.h"
 #include "app_flow/questionnaire/questionnaire_analytics.h"
 #include "app_flow/questionnaire/questionnaire_model.h"
-#include "drawing/contour/draw_utilities.h"
-#include "app_flow/analytics/composers.h"
-#include "app_flow/bootstrap/bootstrapper.h"
-#include "app_flow/bootstrap/installers.h"
-#include "app_flow/choose/choose_factory.h"
-#include "app_flow/cross_promo/cross_promo_manager.h"
-#include "app_flow/logo/logo_factory.h"
-#include "app_flow/managers/banner_camera_manager.h"
-#include "app_flow/managers/log_factory.h"
-#include "app_flow/managers/rate_app_manager.h"
-#include "app_flow/managers/scene_loader_manager.h"
 #include "app_flow/states/choose_state.h"
 #include "app_flow/states/draw_state.h"
 #include "app_flow/states/gallery_state.h"
@@ -34,6 +33,7 @@
 #include "app_flow/states/play_state.h"
 #include "app_flow/static_data/app_entities.h"
 #include "app_flow/static_data/static_data_manager.h"
+#include "drawing/contour/draw_utilities.h"
 #include "engine/core/type.h"
 #include "interaction/audio/audio_manager.h"
 #include "interaction/input/input_mt.h"
@@ -52,7 +52,9 @@ Ref<AnalyticsManager> CreateAnalyticsManager(Container&) {
     return manager;
 }
 
-InputData DefaultInputData() { return {.ClickDelay = 0.15f, .MinDragDistance = 30, .ResultsCount = 1, .Results2dCount = 1}; }
+InputData DefaultInputData() {
+    return {.ClickDelay = 0.15f, .MinDragDistance = 30, .ResultsCount = 1, .Results2dCount = 1};
+}
 
 Ref<LegacyInput> CreateGameInput(Container&) {
     InputMT::SetIsCheckTouchOverUI(true);

@@ -8,7 +8,8 @@
 namespace Tavo::Plimsy {
 
 void RegisterBootstrap() {
-    RegisterTypes<ToolKitInstaller, ProjectInstaller, LogoSceneInstaller, GameSceneInstaller, DontDestroyOnLoadUtility, FacebookInitializator>();
+    RegisterTypes<ToolKitInstaller, ProjectInstaller, LogoSceneInstaller, GameSceneInstaller, DontDestroyOnLoadUtility,
+                  FacebookInitializator>();
     Application::BeforeFirstScene.Subscribe(EngineAnalyticsDisabler::Disable);
 }
 

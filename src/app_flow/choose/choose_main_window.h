@@ -8,7 +8,7 @@
 namespace Tavo::ToolKit {
 class IGameInput;
 class UIButton;
-}
+}  // namespace Tavo::ToolKit
 
 namespace Tavo::Plimsy {
 

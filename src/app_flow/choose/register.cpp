@@ -6,6 +6,8 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterChoose() { RegisterTypes<ChooseModuleDataHolder, ChooseModuleController, ChooseButton, ChooseMainWindow>(); }
+void RegisterChoose() {
+    RegisterTypes<ChooseModuleDataHolder, ChooseModuleController, ChooseButton, ChooseMainWindow>();
+}
 
 }  // namespace Tavo::Plimsy

@@ -11,7 +11,7 @@ class IAudioManager;
 class IFadingManager;
 class IGameInput;
 class IGuiManager;
-}
+}  // namespace Tavo::ToolKit
 
 namespace Tavo::Plimsy {
 

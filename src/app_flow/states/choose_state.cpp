@@ -10,7 +10,7 @@
 namespace Tavo::Plimsy {
 
 ChooseState::ChooseState(Ref<ChooseFactory> factory, Ref<IGuiManager> guiManager, Ref<IFadingManager> fader,
-                Ref<IStateMachine> stateMachine, Ref<IGameInput> input, Ref<IAudioManager> audioManager)
+                         Ref<IStateMachine> stateMachine, Ref<IGameInput> input, Ref<IAudioManager> audioManager)
     : BaseState(std::move(fader)),
       factory(std::move(factory)),
       guiManager(std::move(guiManager)),

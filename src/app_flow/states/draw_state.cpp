@@ -4,9 +4,9 @@
 #include "app_flow/draw/draw_main_window.h"
 #include "app_flow/draw/draw_model.h"
 #include "app_flow/draw/draw_module_mediator.h"
-#include "app_flow/popups/pop_up_system_manager.h"
 #include "app_flow/managers/cross_promo_contract.h"
 #include "app_flow/managers/rate_app_manager.h"
+#include "app_flow/popups/pop_up_system_manager.h"
 #include "app_flow/states/gallery_state.h"
 #include "app_flow/states/play_state.h"
 #include "interaction/audio/audio_manager.h"
@@ -14,9 +14,10 @@
 
 namespace Tavo::Plimsy {
 
-DrawState::DrawState(Ref<DrawModel> model, Ref<DrawFactory> factory, Ref<IGuiManager> guiManager, Ref<IFadingManager> fader,
-              Ref<IStateMachine> stateMachine, Ref<IAudioManager> audioManager, Ref<IRateAppManager> rateAppManager,
-              Ref<IPopUpSystemManager> popUpSystemManager, Ref<ICrossPromoManager> crossPromoManager)
+DrawState::DrawState(Ref<DrawModel> model, Ref<DrawFactory> factory, Ref<IGuiManager> guiManager,
+                     Ref<IFadingManager> fader, Ref<IStateMachine> stateMachine, Ref<IAudioManager> audioManager,
+                     Ref<IRateAppManager> rateAppManager, Ref<IPopUpSystemManager> popUpSystemManager,
+                     Ref<ICrossPromoManager> crossPromoManager)
     : BaseState(std::move(fader)),
       model(std::move(model)),
       factory(std::move(factory)),

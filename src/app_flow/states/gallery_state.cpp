@@ -6,9 +6,9 @@
 #include "app_flow/gallery/gallery_main_window.h"
 #include "app_flow/gallery/gallery_module_controller.h"
 #include "app_flow/gallery/model/gallery_model.h"
-#include "app_flow/meeting/meeting_system_manager.h"
 #include "app_flow/keys/marketing_settings.h"
 #include "app_flow/managers/cross_promo_contract.h"
+#include "app_flow/meeting/meeting_system_manager.h"
 #include "app_flow/states/choose_state.h"
 #include "app_flow/states/draw_state.h"
 #include "engine/assets/resources.h"
@@ -38,9 +38,9 @@ bool CoversTiles(WindowType window) {
 }  // namespace
 
 GalleryState::GalleryState(Ref<GalleryModel> model, Ref<GalleryFactory> factory, Ref<IGuiManager> guiManager,
-                 Ref<IFadingManager> fader, Ref<IAudioManager> audioManager, Ref<IStateMachine> stateMachine,
-                 Ref<IMeetingSystemManager> meetingSystemManager, Ref<IGameInput> input,
-                 Ref<ICrossPromoManager> crossPromoManager)
+                           Ref<IFadingManager> fader, Ref<IAudioManager> audioManager, Ref<IStateMachine> stateMachine,
+                           Ref<IMeetingSystemManager> meetingSystemManager, Ref<IGameInput> input,
+                           Ref<ICrossPromoManager> crossPromoManager)
     : BaseState(std::move(fader)),
       model(std::move(model)),
       factory(std::move(factory)),

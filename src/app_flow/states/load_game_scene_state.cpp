@@ -7,8 +7,7 @@
 namespace Tavo::Plimsy {
 
 LoadGameSceneState::LoadGameSceneState(Ref<ISceneLoaderManager> sceneLoaderManager, Ref<IStateMachine> stateMachine)
-    : sceneLoaderManager(std::move(sceneLoaderManager)),
-      stateMachine(std::move(stateMachine)) {}
+    : sceneLoaderManager(std::move(sceneLoaderManager)), stateMachine(std::move(stateMachine)) {}
 
 Routine LoadGameSceneState::Enter() {
     Resources::UnloadUnusedAssets();

@@ -8,8 +8,8 @@
 namespace Tavo::Plimsy {
 
 LogoState::LogoState(Ref<LogoModel> model, Ref<LogoFactory> factory, Ref<IFadingManager> fader,
-              Ref<ISceneLoaderManager> sceneLoaderManager, Ref<IStateMachine> stateMachine, Ref<IGameInput> input,
-              Ref<IAudioManager> audioManager)
+                     Ref<ISceneLoaderManager> sceneLoaderManager, Ref<IStateMachine> stateMachine,
+                     Ref<IGameInput> input, Ref<IAudioManager> audioManager)
     : BaseState(std::move(fader)),
       model(std::move(model)),
       factory(std::move(factory)),

@@ -1,11 +1,11 @@
 #include "app_flow/states/play_state.h"
 
 #include "app_flow/gallery/model/gallery_model.h"
+#include "app_flow/managers/cross_promo_contract.h"
 #include "app_flow/play/play_factory.h"
 #include "app_flow/play/play_main_window.h"
 #include "app_flow/play/play_model.h"
 #include "app_flow/play/play_module_mediator.h"
-#include "app_flow/managers/cross_promo_contract.h"
 #include "app_flow/states/draw_state.h"
 #include "app_flow/states/gallery_state.h"
 #include "app_flow/states/next_character.h"
@@ -13,9 +13,10 @@
 
 namespace Tavo::Plimsy {
 
-PlayState::PlayState(Ref<PlayModel> model, Ref<GalleryModel> galleryModel, Ref<PlayFactory> factory, Ref<IFadingManager> fader,
-              Ref<IGuiManager> guiManager, Ref<IStateMachine> stateMachine, Ref<IAudioManager> audioManager,
-              Ref<IRateAppManager> rateAppManager, Ref<ICrossPromoManager> crossPromoManager)
+PlayState::PlayState(Ref<PlayModel> model, Ref<GalleryModel> galleryModel, Ref<PlayFactory> factory,
+                     Ref<IFadingManager> fader, Ref<IGuiManager> guiManager, Ref<IStateMachine> stateMachine,
+                     Ref<IAudioManager> audioManager, Ref<IRateAppManager> rateAppManager,
+                     Ref<ICrossPromoManager> crossPromoManager)
     : BaseState(std::move(fader)),
       model(std::move(model)),
       galleryModel(std::move(galleryModel)),

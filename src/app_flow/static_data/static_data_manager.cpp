@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "app_flow/gallery/data/cross_promo_data.h"
+#include "app_flow/characters/characters_holder.h"
+#include "app_flow/choose/choose_model.h"
 #include "app_flow/draw/draw_module_data.h"
 #include "app_flow/draw/draw_tools_data.h"
+#include "app_flow/gallery/data/cross_promo_data.h"
 #include "app_flow/gallery/data/gallery_entities.h"
+#include "app_flow/logo/logo_model.h"
 #include "app_flow/meeting/meeting_system_data.h"
 #include "app_flow/play/play_module_data.h"
 #include "app_flow/popups/model/pop_up_data.h"
 #include "app_flow/questionnaire/questionnaire_data.h"
-#include "app_flow/characters/characters_holder.h"
-#include "app_flow/choose/choose_model.h"
-#include "app_flow/logo/logo_model.h"
 #include "engine/assets/resources.h"
 #include "engine/core/type.h"
 #include "engine/core/type_name.h"

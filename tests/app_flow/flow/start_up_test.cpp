@@ -22,7 +22,9 @@ namespace {
 /// The shipped app, just started.
 class StartUp : public testing::Test {
 protected:
-    StartUp() { EXPECT_TRUE(host.StepUntil([] { return Scene::Running().Name() == "Logo"; })); }
+    StartUp() {
+        EXPECT_TRUE(host.StepUntil([] { return Scene::Running().Name() == "Logo"; }));
+    }
 
     template <class T>
     static Ref<T> Service() {

@@ -139,9 +139,13 @@ Job CharacterJob(const Sources& sources, const Character& character) {
 Products BakeCatalogue(const std::vector<Character>& characters) {
     const Json holder =
         Json::Members{{"type", "CharactersHolder"}, {"characters", ArrayOf(characters, &Character::TemplatePath)}};
+    Json byCategory = Json::Members{};
+    for (const auto& [category, id] : characters) byCategory[category]["charactersKey"].Append(id);
     Json categories = ObjectOf("type", "CategoryCharactersDataHolder");
-    for (const auto& [category, id] : characters)
-        categories["categoryCharacters"][category]["charactersKey"].Append(id);
+    for (const auto& [category, ids] : byCategory.AsObject()) {
+        categories["categoryCharacters"]["keys"].Append(category);
+        categories["categoryCharacters"]["values"].Append(ids);
+    }
     return {{"Data/CharactersHolder.json", BytesOf(holder)},
             {"Data/CategoryCharactersDataHolder_android.json", BytesOf(categories)},
             {"Data/CategoryCharactersDataHolder_ios.json", BytesOf(categories)}};
