@@ -5,6 +5,13 @@
 @blend alpha
 @property sampler2D _MainTex
 @property vec4 _Color 1 1 1 1
+@include Engine/Supersample.inc
 
 @fragment
-void main() { result = SampleMain(uv) * color * _Color; }
+void main() {
+#ifdef SUPERSAMPLE
+    result = Supersample(_MainTex, uv) * color * _Color;
+#else
+    result = SampleMain(uv) * color * _Color;
+#endif
+}

@@ -8,6 +8,7 @@
 @property float _PaintingAlpha 1
 @property vec4 _ColorR 1 1 1 1
 @property vec4 _Color 1 1 1 1
+@include Engine/Supersample.inc
 @include Zone/Layers.inc
 
 @fragment
@@ -15,7 +16,7 @@ void main() {
     vec4 coverage = Coverages(texture(_MainTex, uv));
     result = vec4(_ColorR.rgb, _FillingAlpha * coverage.r);
 #ifdef PAINTING
-    vec4 paint = texture(_PaintingTex, uv);
+    vec4 paint = Supersample(_PaintingTex, uv);
     paint.a = min(paint.a, coverage.g) * _PaintingAlpha;
     result = Over(paint, result);
 #endif
