@@ -76,7 +76,8 @@ protected:
 
     /// For a point given in fractions of the zone's full rectangle.
     Vector2 OnScreen(const Ref<ContourDrawable>& zone, Vector2 fraction) const {
-        return camera->WorldToScreen(zone->transform().TransformPoint({zone->DrawingZoneFullRect().PointAt(fraction), 0}));
+        return camera->WorldToScreen(
+            zone->transform().TransformPoint({zone->DrawingZoneFullRect().PointAt(fraction), 0}));
     }
 
     /// Moves a finger along a share of each of the zone's lines, and leaves it down on the last unless told to lift it.

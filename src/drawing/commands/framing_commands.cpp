@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "drawing/commands/stage_draw.h"
-#include "drawing/runtime/pressable.h"
 #include "drawing/runtime/runtime_assets.h"
+#include "drawing/sprite_gui/sprite_gui_controller.h"
+#include "drawing/sprite_gui/sprite_gui_widget.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/engine_prefs.h"
 #include "engine/scene/search.h"
@@ -80,11 +81,11 @@ void StageLoadTex::Run(const std::string&, const Arguments& args) {
 
 void StagePressBtn::Init(const std::string&, const Arguments&) {
     const Ref<SceneObject> object = MainObject<SceneObject>();
-    const Ref<IPressable> widget = object ? object->GetComponent<IPressable>() : nullptr;
+    const Ref<SpriteGUIWidget> widget = object ? object->GetComponent<SpriteGUIWidget>() : nullptr;
     IsFinished = !widget;
     if (!widget) return;
 
-    widget->EmulateMouseCollision(PressFrames - 1);
+    SpriteGUIController::Instance()->EmulateMouseCollision(widget, PressFrames - 1);
     MouseEmulator& mouse = *MouseEmulator::Instance();
     mouse.SetButton(0, true);
     mouse.SetButtonDelta(0, 1);

@@ -2,7 +2,8 @@
 
 #include "drawing/commands/draw_options.h"
 #include "drawing/contour/painting_file.h"
-#include "drawing/runtime/pressable.h"
+#include "drawing/sprite_gui/sprite_gui_controller.h"
+#include "drawing/sprite_gui/sprite_gui_widget.h"
 #include "engine/core/time.h"
 #include "engine/platform/engine_prefs.h"
 #include "interaction/input/mouse_emulator.h"
@@ -117,11 +118,13 @@ TEST_F(DrawCommands, AnAbandonedDrawingLeavesTheLastFinishedOne) {
     EXPECT_FALSE(Files::Exists(Temporary(head)) || Files::Exists(Temporary(tummy)));
     EXPECT_EQ(Files::ReadBytes(Saved(head)), painting);
     EXPECT_EQ(head->AverageColor(), Red);
-    EXPECT_EQ(ScenarioPlayer::GetVar("[cleared]") + ScenarioPlayer::GetVar("[all]") + ScenarioPlayer::GetVar("[one]"), "010");
+    EXPECT_EQ(ScenarioPlayer::GetVar("[cleared]") + ScenarioPlayer::GetVar("[all]") + ScenarioPlayer::GetVar("[one]"),
+              "010");
 }
 
 TEST_F(DrawCommands, LinesOutsideTheSequenceDoNotWait) {
-    const auto player = Play("draw 3 begin @Body/head\nwait 0.5\ndraw end @Body/head\nloadtex @Body/tummy\ndraw @Body/tummy\nenddraw");
+    const auto player =
+        Play("draw 3 begin @Body/head\nwait 0.5\ndraw end @Body/head\nloadtex @Body/tummy\ndraw @Body/tummy\nenddraw");
     Step();
     EXPECT_TRUE(head->DrawingEnabled() && !StageDraw::CurrentlyDrawing);
     EXPECT_EQ(settings->MarkerScale, 3);
@@ -137,7 +140,8 @@ TEST_F(DrawCommands, LinesOutsideTheSequenceDoNotWait) {
 
 TEST_F(DrawCommands, EndDrawRecordsTheFurthestPerson) {
     EnginePrefs::SetInt("[endpers]", 3);
-    const std::pair<const char*, int> cases[] = {{"enddraw 2", 3}, {"enddraw 5", 5}, {"enddraw reset", 5}, {"enddraw 2 reset", 2}};
+    const std::pair<const char*, int> cases[] = {
+        {"enddraw 2", 3}, {"enddraw 5", 5}, {"enddraw reset", 5}, {"enddraw 2 reset", 2}};
     for (const auto& [line, person] : cases) {
         Play(line);
         EXPECT_EQ(EnginePrefs::GetInt("[endpers]"), person) << line;
@@ -145,16 +149,12 @@ TEST_F(DrawCommands, EndDrawRecordsTheFurthestPerson) {
     }
 }
 
-struct Widget : Component, IPressable {
-    void EmulateMouseCollision(int frames) override { heldFor = frames; }
-    int heldFor = 0;
-};
-
 TEST_F(DrawCommands, PressBtnHoldsTheButtonForTwoFrames) {
-    const auto widget = head->sceneObject().AddComponent<Widget>();
+    const auto gui = SceneObject::Create()->AddComponent<SpriteGUIController>();
+    const auto widget = SceneObject::Create("Button", cat->transform())->AddComponent<SpriteGUIWidget>();
     const auto mouse = MouseEmulator::Instance();
-    const auto player = Play("pressbtn @Body/tummy\npressbtn @Body/head");
-    EXPECT_EQ(widget->heldFor, 1);
+    const auto player = Play("pressbtn @Body/tummy\npressbtn @Button");
+    EXPECT_TRUE(gui->WidgetUnderMouse() == widget);
     EXPECT_TRUE(mouse->GetButtonDown(0) && !mouse->UserInput);
     Step(3);
     EXPECT_TRUE(mouse->UserInput && !mouse->GetButton(0) && !player->IsPlaying());

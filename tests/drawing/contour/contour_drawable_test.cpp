@@ -50,7 +50,8 @@ TEST_F(Zone, EveryShippedZoneCanBeTracedAndWon) {
     settings->ZoneFadeDuration = 0;
     settings->MarkerScale = 1.5f;
     camera->SetOrthographicSize(650);
-    for (const char* name : {"Pets/cat", "Pets/fish", "Toys/car", "Toys/rocket", "Fireworks/butterfly", "Fireworks/owl"}) {
+    for (const char* name :
+         {"Pets/cat", "Pets/fish", "Toys/car", "Toys/rocket", "Fireworks/butterfly", "Fireworks/owl"}) {
         const auto figure = host.Spawn(fmt::format(R"({{"template": "Characters/{}/figure"}})", name));
         for (const auto& zone : figure->GetComponentsInChildren<ContourDrawable>()) {
             Open(zone);

@@ -84,9 +84,9 @@ TEST(MaskBaking, CoverageRisesFromTheLevelOverTheEdgesWidth) {
 TEST(MaskBaking, LayersTheGuideAndTheFilling) {
     const GuideColors colors{{255, 255, 255, 200}, {0, 255, 0, 100}, {0, 0, 255, 255}, Red};
     const std::pair<Color32, Color32> guide[] = {
-        {{255, 255, 255, 255}, Red},           {{255, 255, 255, 128}, {128, 0, 127, 255}},
-        {{255, 255, 255, 0}, colors.b},        {{0, 255, 128, 0}, {0, 127, 128, 178}},
-        {{255, 255, 0, 0}, colors.r},          {{0, 128, 0, 0}, {0, 255, 0, 50}},
+        {{255, 255, 255, 255}, Red},    {{255, 255, 255, 128}, {128, 0, 127, 255}},
+        {{255, 255, 255, 0}, colors.b}, {{0, 255, 128, 0}, {0, 127, 128, 178}},
+        {{255, 255, 0, 0}, colors.r},   {{0, 128, 0, 0}, {0, 255, 0, 50}},
     };
     for (const auto [coverage, pixel] : guide) EXPECT_EQ(ComposeGuide({1, 1, coverage}, colors)(0, 0), pixel);
 
