@@ -20,7 +20,8 @@ Piece ReadPiece(const SvgFile& svg, pugi::xml_node group, int layer) {
     if (name.empty() || !std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0; })) {
         svg.Fail(group, "id", "every zone and detail needs a name of letters and digits");
     }
-    return {name, group.attribute("data-parent").value(), Flipped(svg.Point(group, "data-pivot", {})), layer};
+    const StarStyle stars{RoundToInt(svg.Number(group, "data-star", 0)), svg.Number(group, "data-star-size", 1)};
+    return {name, group.attribute("data-parent").value(), Flipped(svg.Point(group, "data-pivot", {})), layer, stars};
 }
 
 Color ReadColor(const SvgFile& svg, pugi::xml_node group, const char* attribute) {
@@ -84,6 +85,20 @@ Zone ReadZone(const SvgFile& svg, pugi::xml_node group, const Piece& piece) {
     return zone;
 }
 
+Detail ReadDetail(const SvgFile& svg, pugi::xml_node group, const Piece& piece) {
+    Detail detail{piece};
+    for (const pugi::xml_node shape : group.children()) {
+        if (shape.attribute("class").value() != "stars"sv) continue;
+        RefuseTransform(svg, group);
+        RefuseTransform(svg, shape);
+        for (Outline& outline : ReadShape(svg, shape)) {
+            std::ranges::transform(outline.points, outline.points.begin(), Flipped);
+            detail.starLoops.push_back(Closed(std::move(outline)));
+        }
+    }
+    return detail;
+}
+
 /// Following the parents from any piece must end at the body.
 void CheckParents(const SvgFile& svg, const std::map<std::string, pugi::xml_node>& groups) {
     const auto parentOf = [](pugi::xml_node group) { return std::string(group.attribute("data-parent").value()); };
@@ -112,7 +127,7 @@ Artwork ReadArtwork(const SvgFile& svg) {
         if (kind == "zone") {
             artwork.zones.push_back(ReadZone(svg, group, piece));
         } else {
-            artwork.details.push_back(piece);
+            artwork.details.push_back(ReadDetail(svg, group, piece));
         }
     }
     if (artwork.zones.empty()) svg.Fail(svg.Root(), "class", "the character has no zone");

@@ -10,6 +10,13 @@ namespace Tavo::Bake {
 
 class SvgFile;
 
+/// How a piece looks in a fireworks show.
+struct StarStyle {
+    /// Which of the look's star examples it is made of.
+    int example = 0;
+    float size = 1;
+};
+
 /// What zones and details have in common. Positions are in the character's space, where y points up.
 struct Piece {
     std::string name;
@@ -18,6 +25,7 @@ struct Piece {
     Vector2 pivot;
     /// Counts from the back, from 0.
     int layer = 0;
+    StarStyle stars;
 };
 
 /// A piece that the child traces.
@@ -34,11 +42,16 @@ struct Zone : Piece {
     std::vector<Vector2> joints;
 };
 
+/// A piece that is shown as it was drawn.
+struct Detail : Piece {
+    /// Closed; what becomes stars in a fireworks show.
+    std::vector<Outline> starLoops;
+};
+
 /// A character's picture, taken apart.
 struct Artwork {
     std::vector<Zone> zones;
-    /// The pieces that are shown as they were drawn.
-    std::vector<Piece> details;
+    std::vector<Detail> details;
 };
 
 /// Between a page and a character's space, either way.

@@ -1,5 +1,6 @@
 #include "bake/characters/figure.h"
 
+#include "bake/characters/star_model.h"
 #include "bake/characters/zone_files.h"
 #include "bake/common/json_values.h"
 #include "bake/common/layout.h"
@@ -40,8 +41,9 @@ public:
         return body;
     }
 
-    /// For each zone that `Body` placed, where the fireworks show finds its contour.
-    const Json& StarObjects() const { return starObjects; }
+    const Artwork& GetArtwork() const { return artwork; }
+    /// Where `Body` has put each piece.
+    const PiecePaths& Paths() const { return paths; }
 
 private:
     void AddPieces(Json& parent, const std::string& parentName, Vector3 parentPlace, const std::string& parentPath) {
@@ -50,39 +52,35 @@ private:
                                         {"position", JsonOf(PlaceOf(piece) - parentPlace)},
                                         {"components", std::move(components)}};
             if (!bones.IsNull()) object["children"].Append(std::move(bones));
-            AddPieces(object, piece.name, PlaceOf(piece), parentPath + "/" + piece.name);
+            paths[piece.name] = parentPath + "/" + piece.name;
+            AddPieces(object, piece.name, PlaceOf(piece), paths[piece.name]);
             parent["children"].Append(std::move(object));
         };
         for (const Zone& zone : artwork.zones) {
             if (zone.parent != parentName) continue;
-            starObjects.Append(Json::Members{{"transform", "@" + parentPath + "/" + zone.name},
-                                             {"starIndex", zone.layer % StarPictures},
-                                             {"starMultiplier", 1},
-                                             {"useContour", true},
-                                             {"contourMeshRect", JsonOf(LocalAreaOf(zone))}});
             add(zone, BakeZone(zone, folder, products), BoneObjects(zone));
         }
-        for (const Piece& detail : artwork.details) {
+        for (const Detail& detail : artwork.details) {
             if (detail.parent == parentName) add(detail, BakeDetail(detail));
         }
     }
 
-    Json BakeDetail(const Piece& detail) {
+    Json BakeDetail(const Detail& detail) {
         const Rect ink = svg.InkOf(detail.name);
         const Rect area = Rect::FromMinMax(glm::floor(ink.Min()) - DetailMargin, glm::ceil(ink.Max()) + DetailMargin);
         const std::string path = folder + "details/" + detail.name;
         AddSprite(products, path, svg,
                   {.area = area, .pivot = Flipped(detail.pivot), .scale = DetailScale, .id = detail.name});
-        return SpriteComponents(path);
+        Json components = SpriteComponents(path);
+        if (!detail.starLoops.empty()) components["MeshFilter"]["mesh"] = StarMesh(detail);
+        return components;
     }
-
-    static constexpr int StarPictures = 4;
 
     const SvgFile& svg;
     Artwork artwork;
     const std::string& folder;
     Products& products;
-    Json starObjects;
+    PiecePaths paths;
 };
 
 Json InactiveSprite(const std::string& name, const std::string& path, float depth) {
@@ -101,12 +99,6 @@ Json BakeSketch(SvgFile& svg, const std::string& folder, Products& products) {
     return sketch;
 }
 
-/// Each zone is a group of its own.
-Json StarModel(const Json& starObjects, float step) {
-    const auto groupOf = [](const Json& object) { return ObjectOf("objects", Json::Array(1, object)); };
-    return Json::Members{{"starStep", step}, {"groups", ArrayOf(starObjects.AsArray(), groupOf)}};
-}
-
 }  // namespace
 
 Json BakeFigure(const Sources& sources, const std::string& folder, Products& products) {
@@ -121,7 +113,7 @@ Json BakeFigure(const Sources& sources, const std::string& folder, Products& pro
 
     for (const float step : svg.Numbers(svg.Root(), "data-star-step", 1)) {
         if (step <= 0) svg.Fail(svg.Root(), "data-star-step", "must be above 0");
-        figure["components"]["CharacterDataAnimator"] = StarModel(builder.StarObjects(), step);
+        figure["components"] = StarComponents(builder.GetArtwork(), builder.Paths(), step);
     }
     return figure;
 }
