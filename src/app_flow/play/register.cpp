@@ -8,7 +8,8 @@
 namespace Tavo::Plimsy {
 
 void RegisterPlay() {
-    RegisterTypes<PlayModuleDataHolder, PlayModuleButtonDataHolder, PlayModuleController, PlayMainWindow, PlayableFireworks>();
+    RegisterTypes<PlayModuleDataHolder, PlayModuleButtonDataHolder, PlayModuleController, PlayMainWindow,
+                  PlayableFireworks>();
 }
 
 }  // namespace Tavo::Plimsy

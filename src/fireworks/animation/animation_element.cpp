@@ -31,7 +31,8 @@ void AnimationElement::RebuildInnerJobs() {
 }
 
 void AnimationElement::ResetStars(float multiplier) {
-    for (auto* factors : {&ElementDynamicScaleMultiplier, &ElementGlobalScaleMultiplier}) factors->assign(Stars.size(), multiplier);
+    for (auto* factors : {&ElementDynamicScaleMultiplier, &ElementGlobalScaleMultiplier})
+        factors->assign(Stars.size(), multiplier);
     for (auto* flags : {&UsedStars, &DeactivatedStars, &ActiveInFlickerLayer, &ActiveInBigFlickerLayer}) {
         flags->assign(Stars.size(), false);
     }
@@ -55,7 +56,8 @@ void AnimationElement::SimulateExplosion() {
 
 void AnimationElement::UpdatePassiveElements() {
     const std::vector<Polyline>& polygons = StarData->GetCalculatedPolygons();
-    for (int i = 0; i < StarCount(); ++i) DeactivatedStars[i] = PointHider::PointHided(Stars[i]->LocalPosition(), polygons);
+    for (int i = 0; i < StarCount(); ++i)
+        DeactivatedStars[i] = PointHider::PointHided(Stars[i]->LocalPosition(), polygons);
 }
 
 void AnimationElement::SimulateFlickerLayer() {

@@ -8,24 +8,31 @@ namespace Tavo::Plimsy {
 
 namespace AnimationJobsCreator {
 
-void BuildVisualStarsPart(const AnimationElements& elements, const VisualPackage& visualPackage, const SessionParameters& sessionParameters) {
+void BuildVisualStarsPart(const AnimationElements& elements, const VisualPackage& visualPackage,
+                          const SessionParameters& sessionParameters) {
     const int examples = static_cast<int>(visualPackage.Stars.size());
     if (examples == 0) return AdditionalTools::DebugLogRed(visualPackage.Name() + " has no star examples");
     for (const Ref<AnimationElement>& element : elements) {
-        element->BuildMaterials(visualPackage.Stars[(element->Group % examples + examples) % examples], sessionParameters);
+        element->BuildMaterials(visualPackage.Stars[(element->Group % examples + examples) % examples],
+                                sessionParameters);
     }
 }
 
-MoveStarsByCharacterAnimationJob BuildCharacterAnimationJob(const AnimationElements& elements, const SessionParameters& sessionParameters) {
+MoveStarsByCharacterAnimationJob BuildCharacterAnimationJob(const AnimationElements& elements,
+                                                            const SessionParameters& sessionParameters) {
     return {elements, sessionParameters.Animation, sessionParameters.CharacterAnimationName};
 }
 
-PlayParticlesByStarsJob BuildParticlesInAnimationJob(const VisualPackage& visualPackage, const SessionParameters& sessionParameters, const AnimationElements& elements) {
+PlayParticlesByStarsJob BuildParticlesInAnimationJob(const VisualPackage& visualPackage,
+                                                     const SessionParameters& sessionParameters,
+                                                     const AnimationElements& elements) {
     const int pause = SessionParameters::ConvertSecondsToUpdateCount(sessionParameters.TimeBetweenParticles);
     return {elements, visualPackage.EffectInMotion, pause, sessionParameters.ExplosionsCountBeforeAnimation};
 }
 
-std::unique_ptr<IFinalFlyAnimationJob> BuildFinalAnimationJob(const VisualPackage& visualPackage, const AnimationElements& elements, const SessionParameters& sessionParameters) {
+std::unique_ptr<IFinalFlyAnimationJob> BuildFinalAnimationJob(const VisualPackage& visualPackage,
+                                                              const AnimationElements& elements,
+                                                              const SessionParameters& sessionParameters) {
     auto job = std::make_unique<FinalHideAnimationJob>();
     job->Initialize(elements, sessionParameters, visualPackage.EffectInMotion);
     return job;

@@ -13,7 +13,8 @@ constexpr float FlyAcceleration = 1.1f;
 
 }  // namespace
 
-void FinalHideAnimationJob::Initialize(const AnimationElements& elements, const SessionParameters&, const Ref<ParticleSystem>&) {
+void FinalHideAnimationJob::Initialize(const AnimationElements& elements, const SessionParameters&,
+                                       const Ref<ParticleSystem>&) {
     stars.clear();
     for (const Ref<AnimationElement>& element : elements) {
         for (int index = 0; index < element->StarCount(); ++index) {
@@ -53,7 +54,8 @@ void FinalHideAnimationJob::SimulateForItem(int star) {
     if (fading.IsDone()) return;
     fading.Advance();
     if (fading.IsDone()) fading.process = 1;
-    fading.element->ElementGlobalScaleMultiplier[fading.index] = SizeOnTheWay(1, fading.middleSize, 0, Turn, fading.process);
+    fading.element->ElementGlobalScaleMultiplier[fading.index] =
+        SizeOnTheWay(1, fading.middleSize, 0, Turn, fading.process);
     fading.element->ActiveInFlickerLayer[fading.index] = true;
 }
 

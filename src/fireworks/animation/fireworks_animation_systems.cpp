@@ -10,7 +10,8 @@
 
 namespace Tavo::Plimsy {
 
-FireworksAnimationSystems::FireworksAnimationSystems(const Ref<CharacterDataAnimator>& characterDataAnimator, ShowEvent& playHide)
+FireworksAnimationSystems::FireworksAnimationSystems(const Ref<CharacterDataAnimator>& characterDataAnimator,
+                                                     ShowEvent& playHide)
     : characterDataAnimator(characterDataAnimator) {
     for (const GroupStarData& group : characterDataAnimator->outputData.groups) BuildGroupObjects(group);
     playHide.Subscribe(this, [this](const Component&) { state = State::BeginFinalAnimation; });
@@ -24,7 +25,8 @@ void FireworksAnimationSystems::BuildGroupObjects(const GroupStarData& groupStar
     }
 }
 
-void FireworksAnimationSystems::PrepareJobs(const Ref<VisualPackage>& look, const Ref<SessionParameters>& parameters, const Ref<Transform>& container) {
+void FireworksAnimationSystems::PrepareJobs(const Ref<VisualPackage>& look, const Ref<SessionParameters>& parameters,
+                                            const Ref<Transform>& container) {
     visualPackage = look;
     sessionParameters = parameters;
     characterContainer = container;
@@ -107,7 +109,8 @@ void FireworksAnimationSystems::ProcessFinishSignal() {
     if (const Action finished = sessionParameters->AnimationFinishedAction) finished();
 }
 
-void PlayCharacterComponent::SetupElements(const Ref<VisualPackage>& visualPackage, const Ref<Transform>& container, const Ref<SessionParameters>& sessionParameters) {
+void PlayCharacterComponent::SetupElements(const Ref<VisualPackage>& visualPackage, const Ref<Transform>& container,
+                                           const Ref<SessionParameters>& sessionParameters) {
     visualPackage->UnpackElementsToParent(container);
     fireworksAnimationSystems.PrepareJobs(visualPackage, sessionParameters, container);
 }

@@ -15,13 +15,22 @@ class VisualPackage;
 /// Takes a character's stars through the phases of a show, one tick a frame.
 class FireworksAnimationSystems : public Tracked {
 public:
-    enum class State { ExplosionAnimation, FlyAnimation, CharacterAnimation, BeginFinalAnimation, FinalAnimation, WaitForFinish, Finished };
+    enum class State {
+        ExplosionAnimation,
+        FlyAnimation,
+        CharacterAnimation,
+        BeginFinalAnimation,
+        FinalAnimation,
+        WaitForFinish,
+        Finished
+    };
 
     /// The final phase begins whenever `playHide` is raised.
     FireworksAnimationSystems(const Ref<CharacterDataAnimator>& characterDataAnimator, ShowEvent& playHide);
 
     /// Makes the star objects, once for all shows. They lie in `container`.
-    void PrepareJobs(const Ref<VisualPackage>& look, const Ref<SessionParameters>& parameters, const Ref<Transform>& container);
+    void PrepareJobs(const Ref<VisualPackage>& look, const Ref<SessionParameters>& parameters,
+                     const Ref<Transform>& container);
     /// Forgets the last show.
     void RebuildNewJobs();
     /// Starts a show with the rebuilt jobs.
@@ -67,7 +76,8 @@ public:
     PlayCharacterComponent(const Ref<CharacterDataAnimator>& characterDataAnimator, ShowEvent& playHide)
         : fireworksAnimationSystems(characterDataAnimator, playHide) {}
 
-    void SetupElements(const Ref<VisualPackage>& visualPackage, const Ref<Transform>& container, const Ref<SessionParameters>& sessionParameters);
+    void SetupElements(const Ref<VisualPackage>& visualPackage, const Ref<Transform>& container,
+                       const Ref<SessionParameters>& sessionParameters);
     void InvokePlay();
     void Update() { fireworksAnimationSystems.Update(); }
     const FireworksAnimationSystems& Systems() const { return fireworksAnimationSystems; }

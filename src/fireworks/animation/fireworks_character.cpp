@@ -14,7 +14,8 @@ void FireworksCharacter::Describe(Type<FireworksCharacter>& type) {
         .Field("ExplosionContainer", &FireworksCharacter::ExplosionContainer);
 }
 
-void FireworksCharacter::Initialize(const Ref<SessionParameters>& sessionParameters, FireworksAnimatorSender& sender, std::string_view packageName, ShowEvent& playHide) {
+void FireworksCharacter::Initialize(const Ref<SessionParameters>& sessionParameters, FireworksAnimatorSender& sender,
+                                    std::string_view packageName, ShowEvent& playHide) {
     if (!characterDataAnimator) throw MissingObject("Character Data is null");
     visualPackage = CreateVisualElements(packageName);
     playCharacterComponent = New<PlayCharacterComponent>(characterDataAnimator, playHide);

@@ -20,7 +20,8 @@ public:
 
     /// Throws `MissingObject` without `characterDataAnimator`, or when there is no look of that name. The stars fade
     /// away whenever `playHide` is raised.
-    void Initialize(const Ref<SessionParameters>& sessionParameters, FireworksAnimatorSender& sender, std::string_view packageName, ShowEvent& playHide);
+    void Initialize(const Ref<SessionParameters>& sessionParameters, FireworksAnimatorSender& sender,
+                    std::string_view packageName, ShowEvent& playHide);
     /// Starts the show from its beginning.
     void Play();
 

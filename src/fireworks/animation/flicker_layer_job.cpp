@@ -9,7 +9,9 @@
 namespace Tavo::Plimsy {
 
 FlickerLayerJob::FlickerLayerJob(int length, float sizeMultiplierMax, float minSpeed, float maxSpeed)
-    : elementsProcess(std::max(length, 0)), sizeSpeedArray(elementsProcess.size()), sizeMultiplierMax(sizeMultiplierMax) {
+    : elementsProcess(std::max(length, 0)),
+      sizeSpeedArray(elementsProcess.size()),
+      sizeMultiplierMax(sizeMultiplierMax) {
     for (float& speed : sizeSpeedArray) speed = Random::Range(minSpeed, maxSpeed);
 }
 

@@ -19,12 +19,17 @@ void HideStarsJob::Update() {
     }
 }
 
-MoveStarsByCharacterAnimationJob::MoveStarsByCharacterAnimationJob(AnimationElements elements, Ref<ClipPlayer> characterAnimation, std::string animationName)
-    : animationElements(std::move(elements)), characterAnimation(std::move(characterAnimation)), animationName(std::move(animationName)) {}
+MoveStarsByCharacterAnimationJob::MoveStarsByCharacterAnimationJob(AnimationElements elements,
+                                                                   Ref<ClipPlayer> characterAnimation,
+                                                                   std::string animationName)
+    : animationElements(std::move(elements)),
+      characterAnimation(std::move(characterAnimation)),
+      animationName(std::move(animationName)) {}
 
 void MoveStarsByCharacterAnimationJob::Activate() {
     active = true;
-    if (characterAnimation) animationName.empty() ? characterAnimation->Play() : characterAnimation->Play(animationName);
+    if (characterAnimation)
+        animationName.empty() ? characterAnimation->Play() : characterAnimation->Play(animationName);
 }
 
 void MoveStarsByCharacterAnimationJob::Update() {
@@ -41,8 +46,12 @@ void MoveStarsByCharacterAnimationJob::SyncStarsWithPositions() {
     }
 }
 
-PlayParticlesByStarsJob::PlayParticlesByStarsJob(AnimationElements elements, Ref<ParticleSystem> particleSource, int timePause, int countOfExplosions)
-    : elementsToAnimation(std::move(elements)), particleSource(std::move(particleSource)), timePause(timePause), countOfExplosions(countOfExplosions) {}
+PlayParticlesByStarsJob::PlayParticlesByStarsJob(AnimationElements elements, Ref<ParticleSystem> particleSource,
+                                                 int timePause, int countOfExplosions)
+    : elementsToAnimation(std::move(elements)),
+      particleSource(std::move(particleSource)),
+      timePause(timePause),
+      countOfExplosions(countOfExplosions) {}
 
 void PlayParticlesByStarsJob::UpdateWithoutCounter() {
     if (localTimer <= 0) {

@@ -28,7 +28,8 @@ private:
 class MoveStarsByCharacterAnimationJob {
 public:
     /// The player may be unset; an empty name means its default clip.
-    MoveStarsByCharacterAnimationJob(AnimationElements elements, Ref<ClipPlayer> characterAnimation, std::string animationName);
+    MoveStarsByCharacterAnimationJob(AnimationElements elements, Ref<ClipPlayer> characterAnimation,
+                                     std::string animationName);
 
     void Activate();
     void Update();
@@ -45,7 +46,8 @@ private:
 /// Puts a puff at a random star of each element in turn, every `timePause` ticks.
 class PlayParticlesByStarsJob {
 public:
-    PlayParticlesByStarsJob(AnimationElements elements, Ref<ParticleSystem> particleSource, int timePause, int countOfExplosions);
+    PlayParticlesByStarsJob(AnimationElements elements, Ref<ParticleSystem> particleSource, int timePause,
+                            int countOfExplosions);
 
     void Activate() { active = true; }
     /// One tick of endless puffs, active or not.

@@ -89,7 +89,8 @@ void GrowInJob::SimulateForItem(int star) {
 }
 
 FlickerShowJob::FlickerShowJob(AnimationElement& element, Ref<ObjectStarData> starData)
-    : GrowInJob(element, std::move(starData), {.callsPerTick = 2, .callsPerStart = 2, .processReadyToMoveCamera = 0.5f}) {}
+    : GrowInJob(element, std::move(starData),
+                {.callsPerTick = 2, .callsPerStart = 2, .processReadyToMoveCamera = 0.5f}) {}
 
 void FlickerShowJob::Reset() {
     GrowInJob::Reset();
@@ -100,7 +101,8 @@ void FlickerShowJob::Hide(int star) { animationElement.ElementDynamicScaleMultip
 
 FlickerRandomShowJob::FlickerRandomShowJob(AnimationElement& element, Ref<ObjectStarData> starData, float speed,
                                            float speedAcceleration)
-    : GrowInJob(element, std::move(starData), {.callsPerTick = 8, .callsPerStart = 3, .processReadyToMoveCamera = 0.1f}) {
+    : GrowInJob(element, std::move(starData),
+                {.callsPerTick = 8, .callsPerStart = 3, .processReadyToMoveCamera = 0.1f}) {
     DrawMotions(speed * Vector2(0.7f, 1.15f), speedAcceleration, {1, 5});
     Math::ShuffleRandomizeArray(starts.order);
 }
@@ -140,7 +142,8 @@ void ExplosionShowJob::Simulate() {
         const float flown = Clamp01(std::cbrt(ownProcess) * (1 + elementSpeedCorrection[i]));
         Transform& star = *animationElement.Stars[i];
         star.SetPosition({Vector2(AnimationTools::GetElementExplosionPosition(points.at(i), center, flown)), 0});
-        star.SetLocalScale(Vector3(animationElement.DeactivatedStars[i] ? 0 : Lerp(0, ElementTargetScale[i], ownProcess)));
+        star.SetLocalScale(
+            Vector3(animationElement.DeactivatedStars[i] ? 0 : Lerp(0, ElementTargetScale[i], ownProcess)));
     }
     process += speed;
     speed *= speedAcceleration;

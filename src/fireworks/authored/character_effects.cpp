@@ -109,7 +109,9 @@ void Unicorn::SetState(int id, const Ref<Transform>& anchor) {
 void Unicorn::GroundUp(const Transform& anchor) { Burst(ParticleGroundUp, LeapStar, anchor.Position()); }
 void Unicorn::LegsUp(const Transform& anchor) { Burst(ParticleLegsUp, LeapStar, anchor.Position()); }
 void Unicorn::UpState(const Transform& anchor) { Burst(ParticleUpState, LeapStar, anchor.Position()); }
-void Unicorn::LegsDown(const Transform& anchor) { Burst(ParticleLegsDown, LeapStar, Vector2(anchor.Position()) + LandingOffset); }
+void Unicorn::LegsDown(const Transform& anchor) {
+    Burst(ParticleLegsDown, LeapStar, Vector2(anchor.Position()) + LandingOffset);
+}
 
 void Unicorn::Salute() {
     constexpr int Fireworks = 5;

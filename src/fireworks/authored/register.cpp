@@ -8,6 +8,9 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterFireworksAuthored() { RegisterTypes<SessionParameters, VisualPackage, FireworksAnimatorSender, SyncFillStarsAnchor, CharacterPS, Unicorn>(); }
+void RegisterFireworksAuthored() {
+    RegisterTypes<SessionParameters, VisualPackage, FireworksAnimatorSender, SyncFillStarsAnchor, CharacterPS,
+                  Unicorn>();
+}
 
 }  // namespace Tavo::Plimsy

@@ -7,7 +7,9 @@
 
 namespace Tavo::Plimsy {
 
-void SyncFillStarsAnchor::Describe(Type<SyncFillStarsAnchor>& type) { type.Field("Anchors", &SyncFillStarsAnchor::Anchors); }
+void SyncFillStarsAnchor::Describe(Type<SyncFillStarsAnchor>& type) {
+    type.Field("Anchors", &SyncFillStarsAnchor::Anchors);
+}
 
 void SyncFillStarsAnchor::PrepareSync(const VisualPackage& visualPackage) {
     for (std::size_t i = 0; i < std::min(Anchors.size(), visualPackage.FillObjects.size()); ++i) {

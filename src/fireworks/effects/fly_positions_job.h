@@ -38,7 +38,8 @@ private:
 /// The same float for the points of lines.
 class FlyPositionsLineJob : public FlyPositionsJob {
 public:
-    FlyPositionsLineJob(std::vector<Ref<LineRenderer>> lineRendererArray, float deltaShift, float speed, int countOfCycles)
+    FlyPositionsLineJob(std::vector<Ref<LineRenderer>> lineRendererArray, float deltaShift, float speed,
+                        int countOfCycles)
         : FlyPositionsJob(MovablePoints(std::move(lineRendererArray)), deltaShift, speed, countOfCycles) {}
 };
 

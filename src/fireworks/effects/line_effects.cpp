@@ -20,7 +20,8 @@ constexpr float SmallestActiveScale = 0.1f;
 /// For each point, the share of the line's length, in x and y, that lies before it. Empty for a line of no length.
 std::vector<float> SharesOfLength(std::span<const Vector3> points) {
     std::vector<float> shares(1, 0);
-    for (std::size_t i = 1; i < points.size(); ++i) shares.push_back(shares.back() + Length(Vector2(points[i] - points[i - 1])));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        shares.push_back(shares.back() + Length(Vector2(points[i] - points[i - 1])));
     const float length = shares.back();
     if (length == 0) return {};
     for (float& share : shares) share /= length;
@@ -37,7 +38,10 @@ void SetLineAlpha(LineRenderer& line, std::vector<AlphaKey> keys, float factor) 
 }
 
 ExplosionLineJob::ExplosionLineJob(Ref<LineRenderer> element, std::vector<Vector3> targetPositions, Vector3 center)
-    : TargetPositions(std::move(targetPositions)), element(std::move(element)), center(center), mainGradient(this->element->ColorGradient()) {}
+    : TargetPositions(std::move(targetPositions)),
+      element(std::move(element)),
+      center(center),
+      mainGradient(this->element->ColorGradient()) {}
 
 void ExplosionLineJob::Activate(int order) {
     element->SetPoints(std::vector(TargetPositions.size(), center));
@@ -65,7 +69,9 @@ void ExplosionLineJob::SetAlpha() {
 }
 
 LineData::LineData(Ref<LineRenderer> lineRenderer, std::vector<Ref<Transform>> anchors)
-    : lineRenderer(std::move(lineRenderer)), anchors(std::move(anchors)), anchorsActivity(this->anchors.size()),
+    : lineRenderer(std::move(lineRenderer)),
+      anchors(std::move(anchors)),
+      anchorsActivity(this->anchors.size()),
       gradientAlphaKeys(this->lineRenderer->ColorGradient().alphaKeys) {}
 
 void LineData::SetupAlphaImmediately(float alpha) {
@@ -81,11 +87,13 @@ void LineData::Update() {
 }
 
 void LineData::UpdateAnchorsActivity() {
-    for (std::size_t i = 0; i < anchors.size(); ++i) anchorsActivity[i] = anchors[i]->LocalScale().x > SmallestActiveScale;
+    for (std::size_t i = 0; i < anchors.size(); ++i)
+        anchorsActivity[i] = anchors[i]->LocalScale().x > SmallestActiveScale;
 }
 
 void LineData::SynchronizePositions() {
-    lineRenderer->SetPoints(AnimationTools::SmoothPositions(MovablePoints(anchors).Read(), SmoothAngle, SmoothDistance, SmoothSteps));
+    lineRenderer->SetPoints(
+        AnimationTools::SmoothPositions(MovablePoints(anchors).Read(), SmoothAngle, SmoothDistance, SmoothSteps));
 }
 
 void LineData::SynchronizeAlpha() {
@@ -99,7 +107,8 @@ void LineData::UpdateAlphaOfLine() { SetLineAlpha(*lineRenderer, gradientAlphaKe
 void LineData::SynchronizeWidth() {
     const std::vector<float> shares = SharesOfLength(lineRenderer->Points());
     Curve width;
-    for (std::size_t i = 0; i + 1 < shares.size(); ++i) width.AddKey({shares[i + 1], anchorsActivity.at(i) ? 1.0f : 0.0f});
+    for (std::size_t i = 0; i + 1 < shares.size(); ++i)
+        width.AddKey({shares[i + 1], anchorsActivity.at(i) ? 1.0f : 0.0f});
     lineRenderer->SetWidthCurve(std::move(width));
 }
 
@@ -111,13 +120,15 @@ void LineWidthCorrector::CorrectLineRenderer(LineRenderer& line) {
     for (std::size_t i = 1; i < shares.size(); ++i) {
         const float from = shares[i - 1], to = shares[i];
         const float mean = 1 / static_cast<float>(shares.size() - 1);
-        if (to - from > mean * RoundingAllowance) keys.insert(keys.end(), {{from - Edge, 1}, {from, 0}, {to, 0}, {to + Edge, 1}});
+        if (to - from > mean * RoundingAllowance)
+            keys.insert(keys.end(), {{from - Edge, 1}, {from, 0}, {to, 0}, {to + Edge, 1}});
     }
     keys.push_back({1, 1});
     line.SetWidthCurve(std::move(keys));
 }
 
-std::vector<LineData> LineWidthCorrector::CreateSeparatedLineRenderer(std::vector<Ref<Transform>> elements, Ref<LineRenderer> exampleLine) {
+std::vector<LineData> LineWidthCorrector::CreateSeparatedLineRenderer(std::vector<Ref<Transform>> elements,
+                                                                      Ref<LineRenderer> exampleLine) {
     return {LineData(std::move(exampleLine), std::move(elements))};
 }
 

@@ -22,14 +22,18 @@ constexpr int LastPoints = 3;
 }  // namespace
 
 LineRendererSpringJob::LineRendererSpringJob(Ref<LineRenderer> lineRenderer, Ref<ParticleSystem> lineParticle,
-                                             Ref<ParticleSystem> explosionBeforeSpring, SpringPositionsGenerator springPositionsGenerator)
-    : lineRenderer(std::move(lineRenderer)), lineParticle(std::move(lineParticle)),
-      explosionBeforeSpring(std::move(explosionBeforeSpring)), springPositionsGenerator(springPositionsGenerator) {}
+                                             Ref<ParticleSystem> explosionBeforeSpring,
+                                             SpringPositionsGenerator springPositionsGenerator)
+    : lineRenderer(std::move(lineRenderer)),
+      lineParticle(std::move(lineParticle)),
+      explosionBeforeSpring(std::move(explosionBeforeSpring)),
+      springPositionsGenerator(springPositionsGenerator) {}
 
 void LineRendererSpringJob::Activate() {
     const int count = lineRenderer->PointCount();
     if (count < 2) return AdditionalTools::DebugLogRed("A spring needs a line of two points or more");
-    springData = springPositionsGenerator.GeneratePositions(lineRenderer->Point(count - 1), lineRenderer->Point(count - 2), CurlScale, PlannedDistance, Density);
+    springData = springPositionsGenerator.GeneratePositions(
+        lineRenderer->Point(count - 1), lineRenderer->Point(count - 2), CurlScale, PlannedDistance, Density);
     springIndex = 0;
     bakedAlphaKeys = lineRenderer->ColorGradient().alphaKeys;
     lineWidthMarker = lineRenderer->WidthMultiplier();
@@ -47,7 +51,8 @@ void LineRendererSpringJob::MoveLine() {
     CorrectGradients();
     std::vector<Vector3> positions = lineRenderer->Points();
     for (int i = 0; i < springData.MoveSpring; ++i) MovePointToLine(positions);
-    positions.erase(positions.begin(), positions.begin() + Clamp(springData.MoveSpring - 1, 0, static_cast<int>(positions.size())));
+    positions.erase(positions.begin(),
+                    positions.begin() + Clamp(springData.MoveSpring - 1, 0, static_cast<int>(positions.size())));
     lineRenderer->SetPoints(std::move(positions));
     lineParticle->transform().SetLocalPosition({springData.Positions[springIndex], 0});
 
@@ -58,7 +63,8 @@ void LineRendererSpringJob::MoveLine() {
 }
 
 void LineRendererSpringJob::CorrectGradients() {
-    if (static_cast<float>(springIndex) < static_cast<float>(springData.Positions.size()) * PercentageToGradient) return;
+    if (static_cast<float>(springIndex) < static_cast<float>(springData.Positions.size()) * PercentageToGradient)
+        return;
     materialMarker = std::max(materialMarker - MaterialSpeed, 0.0f);
     SetLineAlpha(*lineRenderer, bakedAlphaKeys, materialMarker);
     lineRenderer->SetWidthMultiplier(lineWidthMarker * (2 - materialMarker));

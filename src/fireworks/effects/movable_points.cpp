@@ -11,7 +11,8 @@ MovablePoints::MovablePoints(std::vector<Ref<LineRenderer>> lines) : lines(std::
 std::vector<Vector3> MovablePoints::Read() const {
     std::vector<Vector3> positions;
     for (const Ref<Transform>& object : objects) positions.push_back(object->LocalPosition());
-    for (const Ref<LineRenderer>& line : lines) positions.insert(positions.end(), line->Points().begin(), line->Points().end());
+    for (const Ref<LineRenderer>& line : lines)
+        positions.insert(positions.end(), line->Points().begin(), line->Points().end());
     return positions;
 }
 

@@ -19,7 +19,8 @@ void ExplosionParticlesJob::Blow() {
     particleSystem->Play();
 }
 
-FallParticlesJob::FallParticlesJob(const std::vector<Ref<Transform>>& elements, Ref<Material> material, float fallSpeed, float fallDistance)
+FallParticlesJob::FallParticlesJob(const std::vector<Ref<Transform>>& elements, Ref<Material> material, float fallSpeed,
+                                   float fallDistance)
     : material(std::move(material)), fallSpeed(fallSpeed), fallDistance(fallDistance) {
     for (const Ref<Transform>& element : elements) sparks.push_back({.transform = element});
 }

@@ -32,7 +32,8 @@ private:
 class FallParticlesJob {
 public:
     /// The sparks' shared material, whose "_TintColor" fades, may be unset.
-    FallParticlesJob(const std::vector<Ref<Transform>>& elements, Ref<Material> material, float fallSpeed, float fallDistance);
+    FallParticlesJob(const std::vector<Ref<Transform>>& elements, Ref<Material> material, float fallSpeed,
+                     float fallDistance);
 
     void Activate();
     /// One tick.

@@ -9,7 +9,8 @@ namespace Tavo::Plimsy {
 /// Sweeps over objects from left to right in 125 ticks; each that it passes drops away, first faster and then slower.
 class ShineBySplitLineJob {
 public:
-    explicit ShineBySplitLineJob(std::vector<Ref<Transform>> elementsToAnimation) : points(std::move(elementsToAnimation)) {}
+    explicit ShineBySplitLineJob(std::vector<Ref<Transform>> elementsToAnimation)
+        : points(std::move(elementsToAnimation)) {}
 
     void Activate();
     /// One tick. Objects go on moving after the sweep has finished.

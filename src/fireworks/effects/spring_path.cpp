@@ -14,14 +14,38 @@ std::array<CurvePattern, PivotsGeneratorForSpring::PatternCount> MakePatterns() 
         // One loop.
         {.Points = {{0, 0}, {2, 0}, {3, 2}, {2, 2}, {1, 2}, {2, 0}, {4, 0}}, .ScaleRandom = 0.3f},
         // Two loops.
-        {.Points = {{0, 0}, {2, 0}, {2.5, 1.5}, {1.5, 1.5}, {0.5, 1.5}, {1, 0}, {3, 0}, {5, 0}, {5.5, 1.5}, {4.5, 1.5}, {3.5, 1.5}, {4, 0}, {6, 0}},
+        {.Points = {{0, 0},
+                    {2, 0},
+                    {2.5, 1.5},
+                    {1.5, 1.5},
+                    {0.5, 1.5},
+                    {1, 0},
+                    {3, 0},
+                    {5, 0},
+                    {5.5, 1.5},
+                    {4.5, 1.5},
+                    {3.5, 1.5},
+                    {4, 0},
+                    {6, 0}},
          .ScaleRandom = 0.1f},
         // A wave.
         {.Points = {{0, 0}, {1, 1.5}, {2, 1.5}, {3, 0}, {4, -1.5}, {5, -1.5}, {6, 0}}},
         // A spiral.
         {.Points = {{0, 0}, {3, 0}, {4, 3}, {2, 3}, {0.5, 3}, {0.5, 1}, {2, 1}, {2.8, 1}, {2.8, 2.2}, {2, 2}}},
         // A loop to either side.
-        {.Points = {{0, 0}, {2, 0}, {3, 2}, {2, 2}, {1, 2}, {1.5, 0}, {3, 0}, {4.5, 0}, {5, -2}, {4, -2}, {3, -2}, {4, 0}, {6, 0}}},
+        {.Points = {{0, 0},
+                    {2, 0},
+                    {3, 2},
+                    {2, 2},
+                    {1, 2},
+                    {1.5, 0},
+                    {3, 0},
+                    {4.5, 0},
+                    {5, -2},
+                    {4, -2},
+                    {3, -2},
+                    {4, 0},
+                    {6, 0}}},
         // A hook.
         {.Points = {{0, 0}, {3, 0}, {5, -1}, {5, -2}, {5, -3}, {3, -3}, {3, -1.5}}},
     }};
@@ -38,7 +62,8 @@ std::vector<Vector2> Sample(std::span<const Vector2> controls, float density, fl
     float step = density;
     for (; controls.size() >= 4; controls = controls.subspan(3)) {
         for (float t = 0; t < 1; step += growth * density) {
-            path.emplace_back(SpringPositionsGenerator::GetBezier(controls[0], controls[1], controls[2], controls[3], t));
+            path.emplace_back(
+                SpringPositionsGenerator::GetBezier(controls[0], controls[1], controls[2], controls[3], t));
             t += step;
         }
     }
@@ -63,7 +88,8 @@ std::vector<Vector2> PivotsGeneratorForSpring::GenerateLine(float scale, int pat
     return points;
 }
 
-SpringData SpringPositionsGenerator::GeneratePositions(Vector2 previewPoint, Vector2 lastPoint, float scale, float, float density) const {
+SpringData SpringPositionsGenerator::GeneratePositions(Vector2 previewPoint, Vector2 lastPoint, float scale, float,
+                                                       float density) const {
     const int id = PivotsGeneratorForSpring::GetRandomPatternId();
     const CurvePattern& pattern = PivotsGeneratorForSpring::GetPattern(id);
     std::vector<Vector2> controls = pivotsGeneratorForSpring.GenerateLine(scale, id);
@@ -76,7 +102,9 @@ std::vector<Vector2> SpringPositionsGenerator::GeneratePositionsByPattern(float 
     return Sample(pivotsGeneratorForSpring.GenerateLine(scale, 2), density, 0);
 }
 
-float SpringPositionsGenerator::GetAngleByPoints(Vector2, Vector2 lastPoint) { return Math::AnglePointRight(lastPoint); }
+float SpringPositionsGenerator::GetAngleByPoints(Vector2, Vector2 lastPoint) {
+    return Math::AnglePointRight(lastPoint);
+}
 
 void SpringPositionsGenerator::RotatePoints(std::span<Vector2> points, float angle) {
     for (Vector2& point : points) point = Math::RotateV2(point, angle);

@@ -48,7 +48,8 @@ struct SpringData {
 class SpringPositionsGenerator {
 public:
     /// A random curl that starts at `lastPoint`; its points spread out along the way.
-    SpringData GeneratePositions(Vector2 previewPoint, Vector2 lastPoint, float scale, float distancePlanned, float density) const;
+    SpringData GeneratePositions(Vector2 previewPoint, Vector2 lastPoint, float scale, float distancePlanned,
+                                 float density) const;
     /// The third curl, from the origin, in even steps.
     std::vector<Vector2> GeneratePositionsByPattern(float scale, float distance, float density) const;
 

@@ -24,7 +24,8 @@ std::array<Ref<AudioClip>, 2> fireworkSounds;
 }  // namespace
 
 void FireworkSpawner::Describe(Type<FireworkSpawner>& type) {
-    type.Field("fireworkTemplate", &FireworkSpawner::fireworkTemplate).Field("drawingCamera", &FireworkSpawner::drawingCamera);
+    type.Field("fireworkTemplate", &FireworkSpawner::fireworkTemplate)
+        .Field("drawingCamera", &FireworkSpawner::drawingCamera);
 }
 
 void FireworkSpawner::WhenEnabled() {
@@ -52,7 +53,8 @@ Routine FireworkSpawner::Spawn() {
 void FireworkSpawner::Launch(Vector2 screenPoint) {
     if (!drawingCamera) return;
     const Vector2 place = drawingCamera->ScreenToWorld(screenPoint);
-    const Placement placement{.parent = fireworkRoot->transform(), .position = Vector3(place, FireworkDepth), .rotation = NoRotation};
+    const Placement placement{
+        .parent = fireworkRoot->transform(), .position = Vector3(place, FireworkDepth), .rotation = NoRotation};
     Destroy(Instantiate(fireworkTemplate, placement), FireworkSeconds);
 }
 
@@ -64,7 +66,8 @@ void PlayFireworkSound::WhenCreated() {
 void PlayFireworkSound::WhenStarted() {
     using ToolKit::AudioController;
     if (AudioController::GetGroup(FireworkGroupName).SoundsCount() > 0) return;
-    if (const Ref<AudioClip>& bang = fireworkSounds[Random::Range(0, 2)]) AudioController::Play(FireworkGroupName, bang);
+    if (const Ref<AudioClip>& bang = fireworkSounds[Random::Range(0, 2)])
+        AudioController::Play(FireworkGroupName, bang);
 }
 
 }  // namespace Tavo::Plimsy

@@ -27,7 +27,9 @@ FireworksEntryData::FireworksEntryData(const Ref<SceneObject>& characterParent)
       fireworksAnimatorSender(FindRequired<FireworksAnimatorSender>(*characterParent, "FireworksAnimatorSender")),
       syncFillStarsAnchor(characterParent->GetComponentInChildren<SyncFillStarsAnchor>()) {}
 
-bool FireworksEntryData::IsComplete() const { return characterDataAnimator && sessionParameters && fireworksAnimatorSender; }
+bool FireworksEntryData::IsComplete() const {
+    return characterDataAnimator && sessionParameters && fireworksAnimatorSender;
+}
 
 void FireworksEntryData::SetActiveCharacterDraw(bool active) const {
     if (!sessionParameters) return;
@@ -41,7 +43,8 @@ void FireworksEntryData::SetActiveCharacterDraw(bool active) const {
 
 std::vector<Ref<SceneObject>> FireworksEntryData::GetObjectsForFocus() const {
     std::vector<Ref<SceneObject>> objects;
-    for (const auto& renderer : characterParent->GetComponentsInChildren<MeshRenderer>()) objects.emplace_back(renderer->sceneObject());
+    for (const auto& renderer : characterParent->GetComponentsInChildren<MeshRenderer>())
+        objects.emplace_back(renderer->sceneObject());
     return objects;
 }
 

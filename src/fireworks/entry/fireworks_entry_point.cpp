@@ -49,8 +49,10 @@ void FireworksEntryPoint::CreateSpawner() {
 
 void FireworksEntryPoint::CreateCharacter() {
     playCharacterEntry = New<PlayCharacterEntry>(data->characterDataAnimator);
-    playCharacterEntry->Initialize(data->sessionParameters, *data->fireworksAnimatorSender, data->syncFillStarsAnchor, playHideFireworksCharacter);
-    data->fireworksAnimatorSender->Fininished.Subscribe(this, [this](const Component&) { timerFinalActions = FramesToFinalActions; });
+    playCharacterEntry->Initialize(data->sessionParameters, *data->fireworksAnimatorSender, data->syncFillStarsAnchor,
+                                   playHideFireworksCharacter);
+    data->fireworksAnimatorSender->Fininished.Subscribe(
+        this, [this](const Component&) { timerFinalActions = FramesToFinalActions; });
     playHideFireworksCharacter.Subscribe(this, [this](const Component&) {
         if (data && data->syncFillStarsAnchor) data->syncFillStarsAnchor->Stop();
     });
@@ -65,7 +67,8 @@ void FireworksEntryPoint::StartProcess() {
     colliderFocusJob->LocalFinishAction = nullptr;
 
     if (fireworkSpawnObject) fireworkSpawnObject->SetActive(true);
-    colliderFocusJob->CameraFocus(data->sessionParameters->CameraSizePatternPlay, FireworksStaticParameters::CameraSpeedAway);
+    colliderFocusJob->CameraFocus(data->sessionParameters->CameraSizePatternPlay,
+                                  FireworksStaticParameters::CameraSpeedAway);
     skyScreenJob->SkyFadeSpeed = SkyFadeInSpeed;
     skyScreenJob->SetAlphaDynamic(1);
     skyScreenJob->InvokeWhenProcessFinished = [this] {
@@ -87,7 +90,8 @@ void FireworksEntryPoint::EachFrame() {
 void FireworksEntryPoint::CheckFinalActions() {
     if (!IsPrepared() || timerFinalActions < 0 || --timerFinalActions > 0) return;
     timerFinalActions = TimerOff;
-    colliderFocusJob->CameraFocus(data->sessionParameters->CameraSizePatternIntro, FireworksStaticParameters::CameraSpeedAway);
+    colliderFocusJob->CameraFocus(data->sessionParameters->CameraSizePatternIntro,
+                                  FireworksStaticParameters::CameraSpeedAway);
     colliderFocusJob->LocalFinishAction = [this] { FadeSkyOut(); };
     playHideFireworksCharacter(*this);
     if (fireworkSpawnObject) fireworkSpawnObject->SetActive(false);

@@ -30,12 +30,14 @@ void FireworksV2EntryPoint::CreateProcess(FireworksEntryData entryData) {
     jobsUpdate.emplace_back(colliderFocusJob);
     playCharacterEntry = New<PlayCharacterEntry>(data->characterDataAnimator);
     if (const auto& box = data->sessionParameters->CameraSizePatternPlay) UpdateColliderByScreen(*box);
-    data->fireworksAnimatorSender->Fininished.Subscribe(this, [this](const Component&) { PlayHideFirewroskCharacter(*this); });
+    data->fireworksAnimatorSender->Fininished.Subscribe(
+        this, [this](const Component&) { PlayHideFirewroskCharacter(*this); });
 }
 
 void FireworksV2EntryPoint::StartProcess() {
     if (!data || !data->IsComplete()) return;
-    colliderFocusJob->CameraFocus(data->sessionParameters->CameraSizePatternPlay, FireworksStaticParameters::CameraSpeedAway);
+    colliderFocusJob->CameraFocus(data->sessionParameters->CameraSizePatternPlay,
+                                  FireworksStaticParameters::CameraSpeedAway);
     data->SetActiveCharacterDraw(false);
     data->sessionParameters->AnimationFinishedAction = [self = Ref<FireworksV2EntryPoint>(this)] {
         if (!self) return;

@@ -64,7 +64,8 @@ void GiftBehaviour::Shake() {
 void GiftBehaviour::Open() {
     process = Opened;
     animation->Play(hideClip->Name());
-    Instantiate(Resources::Load<SceneObject>(PathToExplosion), Placement{.position = transform().Position() + ExplosionOffset});
+    Instantiate(Resources::Load<SceneObject>(PathToExplosion),
+                Placement{.position = transform().Position() + ExplosionOffset});
 }
 
 void GiftBehaviour::HandOver() {

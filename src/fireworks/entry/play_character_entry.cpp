@@ -27,10 +27,12 @@ PlayCharacterEntry::PlayCharacterEntry(const Ref<CharacterDataAnimator>& charact
     ToolKit::LogFactory::CreateFor<PlayCharacterEntry>().Info("fireworksCharacter created");
 }
 
-void PlayCharacterEntry::Initialize(const Ref<SessionParameters>& sessionParameters, FireworksAnimatorSender& fireworksAnimatorSender,
+void PlayCharacterEntry::Initialize(const Ref<SessionParameters>& sessionParameters,
+                                    FireworksAnimatorSender& fireworksAnimatorSender,
                                     const Ref<SyncFillStarsAnchor>& fillStarsAnchor, ShowEvent& playHide) {
     if (!fireworksCharacter) return;
-    fireworksCharacter->Initialize(sessionParameters, fireworksAnimatorSender, sessionParameters->VisualPackageName, playHide);
+    fireworksCharacter->Initialize(sessionParameters, fireworksAnimatorSender, sessionParameters->VisualPackageName,
+                                   playHide);
     if (fillStarsAnchor) fillStarsAnchor->PrepareSync(*fireworksCharacter->GetVisualPackage());
 }
 

@@ -9,6 +9,9 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterFireworksEntry() { RegisterTypes<FireworksEntryPoint, FireworksV2EntryPoint, FireworkSpawner, PlayFireworkSound, GiftBehaviour, DrawCharacterController, TempEndScenario>(); }
+void RegisterFireworksEntry() {
+    RegisterTypes<FireworksEntryPoint, FireworksV2EntryPoint, FireworkSpawner, PlayFireworkSound, GiftBehaviour,
+                  DrawCharacterController, TempEndScenario>();
+}
 
 }  // namespace Tavo::Plimsy

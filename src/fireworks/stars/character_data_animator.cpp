@@ -50,7 +50,8 @@ void CharacterDataAnimator::SpawnPreview() {
     for (const GroupStarData& group : outputData.groups) {
         for (const Ref<ObjectStarData>& part : group.objects) {
             const std::vector<Vector3>& points = part->GetCurrentPoints();
-            const auto holder = SceneObject::Create(fmt::format("{}_{}", number++, points.size()), starParent->transform());
+            const auto holder =
+                SceneObject::Create(fmt::format("{}_{}", number++, points.size()), starParent->transform());
             for (const Vector3& point : points) starsRend.push_back(PreviewBall(point, holder->transform()));
         }
     }

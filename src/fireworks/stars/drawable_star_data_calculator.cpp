@@ -79,7 +79,8 @@ std::vector<Polyline> GetDrawPoints(ContourDrawable& drawable, const Rect& meshR
         Polyline path = drawable.deriv_info.Metadata()->PaintPaths.at(std::abs(number) - 1).Points;
         if (path.empty()) continue;
         if (number < 0) std::ranges::reverse(path);
-        for (Vector2& point : path) point = MultiplyPoint(toResult, Vector3(meshRect.Min() + meshRect.Size() * point, 0));
+        for (Vector2& point : path)
+            point = MultiplyPoint(toResult, Vector3(meshRect.Min() + meshRect.Size() * point, 0));
 
         if (lines.empty() || Distance(lines.back().back(), path.front()) > JoinDistance) lines.emplace_back();
         lines.back().insert(lines.back().end(), path.begin(), path.end());

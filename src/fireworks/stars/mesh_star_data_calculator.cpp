@@ -115,7 +115,8 @@ Ref<NotBonedObjectStarData> CalculateNotBonedObjectStarData(const StarObject& st
     data->bindPose = lines.bindpose;
 
     const float z = StarDataMath::RankOf(star, order);
-    WalkLines(star, lines.points, starStep, closed, [&](const StarOnLine& at) { data->points.emplace_back(at.position, z); });
+    WalkLines(star, lines.points, starStep, closed,
+              [&](const StarOnLine& at) { data->points.emplace_back(at.position, z); });
     return data;
 }
 

@@ -49,7 +49,8 @@ private:
 /// Moves the first edge, and those that follow on from it, out of the list.
 BorderLoop TakeLoop(std::vector<BorderEdge>& edges) {
     BorderLoop loop;
-    for (auto next = edges.begin(); next != edges.end(); next = std::ranges::find(edges, loop.back().to, &BorderEdge::from)) {
+    for (auto next = edges.begin(); next != edges.end();
+         next = std::ranges::find(edges, loop.back().to, &BorderEdge::from)) {
         loop.push_back(*next);
         edges.erase(next);
     }

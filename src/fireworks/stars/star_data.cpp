@@ -18,7 +18,8 @@ const std::vector<Polyline>& ObjectStarData::GetCalculatedPolygons() {
 const std::vector<Vector3>& BonedObjectStarData::GetCurrentPoints() {
     poses.resize(points.size());
     PoseBones(bones, bindPoses, frameMatrix);
-    for (std::size_t i = 0; i < points.size(); ++i) poses[i] = BWMath::CalculatePos(weights.at(i), frameMatrix, points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        poses[i] = BWMath::CalculatePos(weights.at(i), frameMatrix, points[i]);
     return poses;
 }
 

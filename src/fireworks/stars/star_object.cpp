@@ -38,7 +38,8 @@ void StarObject::CheckContourDrawable() {
 
 void StarObject::GetMeshRect() {
     try {
-        contourMeshRect = useContour ? transform->GetComponent<ToolKit::ContourDrawable>()->DrawingZoneFullRect() : Rect();
+        contourMeshRect =
+            useContour ? transform->GetComponent<ToolKit::ContourDrawable>()->DrawingZoneFullRect() : Rect();
     } catch (const std::exception& error) {
         ToolKit::LogFactory::CreateFor<StarObject>().Error("Cant get rect from drawable, \n" + ExceptionText(error));
         useContour = false;

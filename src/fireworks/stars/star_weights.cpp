@@ -47,7 +47,8 @@ private:
     /// Stable, and without the allocation of the library's stable sort.
     static void SortStrongestFirst(std::span<Share> list) {
         for (std::size_t next = 1; next < list.size(); ++next) {
-            for (std::size_t i = next; i > 0 && list[i - 1].weight < list[i].weight; --i) std::swap(list[i - 1], list[i]);
+            for (std::size_t i = next; i > 0 && list[i - 1].weight < list[i].weight; --i)
+                std::swap(list[i - 1], list[i]);
         }
     }
 

@@ -48,7 +48,8 @@ void SmoothByAngle(float minAngle, std::span<Vector3> points) {
 }
 
 void SmoothByDistance(float minDistance, std::span<Vector3> points) {
-    Flatten(points, [minDistance](Vector3 before, Vector3, Vector3 after) { return Distance(before, after) < minDistance; });
+    Flatten(points,
+            [minDistance](Vector3 before, Vector3, Vector3 after) { return Distance(before, after) < minDistance; });
 }
 
 float ThereAndBack(float progress) { return Clamp01(progress <= 1 ? progress : 2 - progress); }
