@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "engine/core/time.h"
-#include "scenario/commands/scenario_stages_end.h"
 
 namespace Tavo::Plimsy {
 
 void LogoModuleController::Initialize(Ref<ILogoModel> logoModel) {
     model = std::move(logoModel);
     StartRoutine(DelaySkip(model->DelayForSkipLogo()));
-    ScenarioStagesEnd::ScenarioEnd.Subscribe(this, [this](const void*, const ScenarioEndEventArgs&) { Complete(); });
+    ScenarioStagesEnd::ScenarioEnd.Subscribe(this, &LogoModuleController::OnScenarioEnd);
 }
 
 void LogoModuleController::Unload() {

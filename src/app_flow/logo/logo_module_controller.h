@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "interaction/input/game_input.h"
 #include "interaction/windows/commands.h"
+#include "scenario/commands/scenario_stages_end.h"
 
 namespace Tavo::Plimsy {
 
@@ -22,6 +23,7 @@ public:
 
 private:
     Routine DelaySkip(float delay);
+    void OnScenarioEnd(const void*, const ScenarioEndEventArgs&) { Complete(); }
     void Complete();
 
     Ref<ICommand<ModuleExitType>> command;

@@ -77,18 +77,23 @@ void PlayState::CommandAction(ModuleExitType exitType) {
     if (exitInProgress) return;
     switch (exitType) {
         case ModuleExitType::ToDraw:
-            ProceedToDraw({StateId::Play, payload.CategoryType, payload.CharacterId, payload.BackgroundColor});
+            ProceedToDraw();
             break;
-        case ModuleExitType::ToNextDraw: ProceedToDraw(GetNextPayload()); break;
+        case ModuleExitType::ToNextDraw: ProceedToNextDraw(); break;
         case ModuleExitType::ToGallery: ProceedToGalery(); break;
         default: return;
     }
     model->UpdateAnalyticsTimer();
 }
 
-void PlayState::ProceedToDraw(StatesPayload character) {
+void PlayState::ProceedToDraw() {
     audioManager->OffAllSounds();
-    stateMachine->Enter<DrawState>(std::move(character));
+    stateMachine->Enter<DrawState>(StatesPayload{StateId::Play, payload.CategoryType, payload.CharacterId, payload.BackgroundColor});
+}
+
+void PlayState::ProceedToNextDraw() {
+    audioManager->OffAllSounds();
+    stateMachine->Enter<DrawState>(GetNextPayload());
 }
 
 void PlayState::ProceedToGalery() {

@@ -25,7 +25,8 @@ public:
 private:
     void CreateScreen();
     Routine ProceedEnterFromGallery();
-    void ProceedToDraw(StatesPayload character);
+    void ProceedToDraw();
+    void ProceedToNextDraw();
     void ProceedToGalery();
     StatesPayload GetNextPayload() const;
 

@@ -39,12 +39,16 @@ bool DataManagerDataHolder::UseDefaultData() const {
 }
 
 template <class T>
+Ref<T> StaticDataManager::TryLoadData(const std::string& path) const {
+    const Ref<T> data = Resources::Load<T>(path);
+    if (!data) logger.Error("Can't load static data for {0}", FullTypeName(typeid(T)));
+    return data;
+}
+
+template <class T>
 void StaticDataManager::AddData(std::string_view fileName, std::string_view prefix) {
-    if (const Ref<T> data = Resources::Load<T>(fmt::format("Data/{}", fileName))) {
+    if (const Ref<T> data = TryLoadData<T>(fmt::format("Data/{}", fileName)))
         staticData.emplace(KeyOf(typeid(T), prefix), data);
-    } else {
-        logger.Error("Can't load static data for {0}", FullTypeName(typeid(T)));
-    }
 }
 
 template <class... T>
@@ -58,15 +62,21 @@ void StaticDataManager::AddPlatformData() {
 }
 
 StaticDataManager::StaticDataManager(Ref<ILogFactory> logFactory) : logger(logFactory->CreateFor<StaticDataManager>()) {
-    AddData<DataManagerDataHolder, LogoModuleDataHolder>();
+    RegisterDataManagerData();
+    RegisterLogoData();
     RegisterGalleryData();
-    AddData<ChooseModuleDataHolder>();
-    AddData<DrawModuleDataHolder, DrawToolsDataHolder>();
-    AddData<PlayModuleDataHolder, PlayModuleButtonDataHolder>();
-    AddData<QuestionnaireDataHolder, PopUpSystemDataHolder>();
+    RegisterChooseData();
+    RegisterDrawData();
+    RegisterPlayData();
+    RegisterWindowData();
+    RegisterPopUpData();
     AddData<CharactersHolder, AudioDataHolder, AdditionalAudioBundleLoadSettings, MeetingSystemDataHolder>();
     logger.Info("[StaticDataManager]:Static Data Init complete");
 }
+
+void StaticDataManager::RegisterDataManagerData() { AddData<DataManagerDataHolder>(); }
+
+void StaticDataManager::RegisterLogoData() { AddData<LogoModuleDataHolder>(); }
 
 void StaticDataManager::RegisterGalleryData() {
     AddData<GalleryModuleDataHolder>();
@@ -79,6 +89,16 @@ void StaticDataManager::RegisterGalleryData() {
     AddData<BadgesDataHolder>("CrossPromoBadgesDataHolder", "CrossPromo");
     AddData<CrossPromoDataHolder, ScrollBackgroundsDataHolder>();
 }
+
+void StaticDataManager::RegisterChooseData() { AddData<ChooseModuleDataHolder>(); }
+
+void StaticDataManager::RegisterDrawData() { AddData<DrawModuleDataHolder, DrawToolsDataHolder>(); }
+
+void StaticDataManager::RegisterPlayData() { AddData<PlayModuleDataHolder, PlayModuleButtonDataHolder>(); }
+
+void StaticDataManager::RegisterWindowData() { AddData<QuestionnaireDataHolder>(); }
+
+void StaticDataManager::RegisterPopUpData() { AddData<PopUpSystemDataHolder>(); }
 
 std::string_view StaticDataManager::GetPlatformName() {
     return PlatformChecker::IsAndroidPlatform() ? "android" : "ios";

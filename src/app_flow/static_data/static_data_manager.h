@@ -34,7 +34,14 @@ public:
     static std::string_view GetPlatformName();
 
 private:
+    void RegisterDataManagerData();
+    void RegisterLogoData();
     void RegisterGalleryData();
+    void RegisterChooseData();
+    void RegisterDrawData();
+    void RegisterPlayData();
+    void RegisterWindowData();
+    void RegisterPopUpData();
 
     /// Each from the file that is named after its type.
     template <class... T>
@@ -43,6 +50,8 @@ private:
     void AddPlatformData();
     template <class T>
     void AddData(std::string_view fileName, std::string_view prefix = {});
+    template <class T>
+    Ref<T> TryLoadData(const std::string& path) const;
 
     std::map<std::string, Ref<IStaticData>> staticData;
     ILog& logger;
