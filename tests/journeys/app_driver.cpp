@@ -31,9 +31,9 @@ namespace {
 
 /// How far a tracing finger moves in a frame, in screen heights.
 constexpr float FingerSpeed = 0.04f;
-/// Tiles nearer to the screen's sides than this share of its width are swiped in before they are tapped.
-constexpr float TileMargin = 0.15f;
-constexpr int MaxSwipes = 40;
+/// Where the right neighbour of the middle tile is tapped, as a share of the screen's width.
+constexpr float NeighbourX = 0.85f;
+constexpr int MaxTiles = 30;
 constexpr std::string_view ButtonAfterShow = "Next";
 
 Vector2 ScreenPointOf(const SceneObject& object) {
@@ -49,15 +49,27 @@ std::optional<Vector2> VisiblePointOf(const Ref<SceneObject>& object) {
     return Rect::FromPositionSize({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
 }
 
-Ref<SceneObject> TileOf(std::string_view characterId) {
+Ref<CharacterScrollObject> TileOf(std::string_view characterId) {
     for (const auto& tile : FindComponents<CharacterScrollObject>()) {
         const auto character = tile->GetComponentInChildren<CharacterId>();
-        if (character && character->Id() == characterId) return tile->sceneObject();
+        if (character && character->Id() == characterId) return tile;
     }
     return nullptr;
 }
 
-/// The line in screen pixels, with a point for each frame.
+/// Where a finger that follows the corners is in each frame.
+std::vector<Vector2> EvenSteps(const std::vector<Vector2>& corners) {
+    const float stride = FingerSpeed * Screen::Size().y;
+    std::vector<Vector2> path{corners.front()};
+    for (const Vector2& corner : corners) {
+        while (distance(path.back(), corner) > stride)
+            path.push_back(path.back() + normalize(corner - path.back()) * stride);
+    }
+    path.push_back(corners.back());
+    return path;
+}
+
+/// The way of a finger along one of the zone's lines, in screen pixels.
 std::vector<Vector2> FingerPath(const ContourDrawable& zone, const PaintPath& line) {
     const Rect area = zone.DrawingZoneFullRect();
     std::vector<Vector2> corners;
@@ -67,14 +79,7 @@ std::vector<Vector2> FingerPath(const ContourDrawable& zone, const PaintPath& li
     }
     if (line.looped) corners.push_back(corners.front());
 
-    const float stride = FingerSpeed * Screen::Size().y;
-    std::vector<Vector2> path{corners.front()};
-    for (const Vector2& corner : corners) {
-        while (distance(path.back(), corner) > stride)
-            path.push_back(path.back() + normalize(corner - path.back()) * stride);
-    }
-    path.push_back(corners.back());
-    return path;
+    return EvenSteps(corners);
 }
 
 bool IsStepOpen() {
@@ -147,11 +152,12 @@ void AppDriver::SkipLogo() {
 void AppDriver::TapTile(std::string_view characterId) {
     const float width = Screen::Size().x;
     const auto anyTile = [] { return ScreenPointOf(FindComponent<CharacterScrollObject>()->sceneObject()); };
-    for (int swipes = 0; swipes < MaxSwipes; ++swipes) {
+    for (int passed = 0; passed < MaxTiles; ++passed) {
         const float row = WaitUntilStill("the tiles to rest", anyTile).y;
-        const std::optional<Vector2> tile = VisiblePointOf(TileOf(characterId));
-        if (tile && std::abs(tile->x / width - 0.5f) < 0.5f - TileMargin) return host.user.Tap(*tile);
-        host.user.Swipe({0.62f * width, row}, {0.38f * width, row}, 24);
+        const Ref<CharacterScrollObject> tile = TileOf(characterId);
+        if (tile && tile->IsInFocus()) return host.user.Tap(ScreenPointOf(tile->sceneObject()));
+        host.user.Tap({NeighbourX * width, row});
+        host.Step(10);
     }
     throw std::runtime_error(fmt::format("The gallery has no tile of \"{}\"", characterId));
 }
@@ -169,7 +175,7 @@ void AppDriver::Stroke(const std::vector<Vector2>& points) {
         host.user.FingerMove(point);
     }
     // The pencil trails the finger a little.
-    host.Step(4);
+    host.Step(6);
     host.user.FingerUp();
     host.Step();
 }

@@ -54,7 +54,7 @@ public:
 
     /// Taps the logo away and waits for the gallery.
     void SkipLogo();
-    /// Swipes the gallery until the character's tile is in reach, and taps it.
+    /// Taps the neighbouring tile until the character's is in the middle, where alone a tile opens, and taps that.
     void TapTile(std::string_view characterId);
 
     /// Waits for the next step of the drawing, and answers its zones; none when the drawing is over.

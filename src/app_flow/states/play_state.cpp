@@ -76,9 +76,7 @@ Routine PlayState::Exit() {
 void PlayState::CommandAction(ModuleExitType exitType) {
     if (exitInProgress) return;
     switch (exitType) {
-        case ModuleExitType::ToDraw:
-            ProceedToDraw();
-            break;
+        case ModuleExitType::ToDraw: ProceedToDraw(); break;
         case ModuleExitType::ToNextDraw: ProceedToNextDraw(); break;
         case ModuleExitType::ToGallery: ProceedToGalery(); break;
         default: return;
@@ -88,7 +86,8 @@ void PlayState::CommandAction(ModuleExitType exitType) {
 
 void PlayState::ProceedToDraw() {
     audioManager->OffAllSounds();
-    stateMachine->Enter<DrawState>(StatesPayload{StateId::Play, payload.CategoryType, payload.CharacterId, payload.BackgroundColor});
+    stateMachine->Enter<DrawState>(
+        StatesPayload{StateId::Play, payload.CategoryType, payload.CharacterId, payload.BackgroundColor});
 }
 
 void PlayState::ProceedToNextDraw() {
