@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "drawing/commands/stage_draw.h"
-#include "scenario/commands/scenario_stages_end.h"
 #include "engine/inject/contexts.h"
+#include "scenario/commands/scenario_stages_end.h"
 #include "services/app_state/app_state_inject.h"
 #include "services/config/app_config_inject.h"
 #include "services/settings/app_settings_inject.h"
