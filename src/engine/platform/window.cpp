@@ -130,3 +130,8 @@ void SystemWindow::Synchronize() {
 void SystemWindow::Swap() { SDL_GL_SwapWindow(handles->window); }
 
 }  // namespace Tavo
+
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps a few allocations in its globals. Unloading it would make them look like leaks of ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
