@@ -207,8 +207,11 @@ void HorizontalScroll::Release(Vector2 position) {
     if (!isClick) return Fling();
 
     const bool stays = Tap(position);
-    // The tap cut a move short when it was all but over.
-    if (stays && owesFocus && focusedObject) AnnounceFocus();
+    if (stays && owesFocus && focusedObject) {
+        // The tap cut a move short when it was all but over.
+        SnapToFocused();
+        AnnounceFocus();
+    }
     OnScrollTouch(stays);
 }
 
