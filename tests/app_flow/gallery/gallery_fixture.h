@@ -96,14 +96,16 @@ protected:
 
     /// Taps at an offset from an object below `parent`, and waits until all has come to rest.
     void Tap(const Ref<Component>& parent, std::string_view path, float offsetX = 0) {
-        host.user.Tap(Camera::Main()->WorldToScreen(parent->transform().Find(path)->Position() + Vector3(offsetX, 0, 0)));
+        host.user.Tap(
+            Camera::Main()->WorldToScreen(parent->transform().Find(path)->Position() + Vector3(offsetX, 0, 0)));
         host.StepSeconds(2.5);
     }
 
     Testing::ServicesHost host;
     Container& services = Contexts::Project();
     Ref<Recorder> state = New<Recorder>();
-    Ref<LegacyInput> input = New<LegacyInput>(InputData{.ClickDelay = 0.15f, .MinDragDistance = 30, .Results2dCount = 1});
+    Ref<LegacyInput> input =
+        New<LegacyInput>(InputData{.ClickDelay = 0.15f, .MinDragDistance = 30, .Results2dCount = 1});
     Ref<GalleryModuleController> gallery;
 };
 

@@ -127,8 +127,8 @@ TEST_F(Carousel, AReleaseCoastsToRestOnAnItem) {
         int frames;
         int rest;
     } cases[] = {
-        {"a nudge falls back", -60, 30, 0},       {"a slow drag stays at the nearest", -330, 90, 1},
-        {"a flick to the left", -150, 8, 1},      {"a flick to the right", 150, 8, 9},
+        {"a nudge falls back", -60, 30, 0},         {"a slow drag stays at the nearest", -330, 90, 1},
+        {"a flick to the left", -150, 8, 1},        {"a flick to the right", 150, 8, 9},
         {"a fling adds four to two", -1100, 10, 6},
     };
     for (const bool finger : {true, false}) {
@@ -203,7 +203,8 @@ TEST_F(Carousel, ADragEndsWhenItsFingerOrItsRightOfWayIsLost) {
         {"cancelled", [&] { host.user.FingerCancel(); }},
         {"broken", [&] { scroll->BreakTouch(); }},
         {"a view opens", [&] { AppState::Instance()->SetUIViewMode(VornAppUIViewMode::DummyView); }},
-        {"UI comes under the finger", [&] {
+        {"UI comes under the finger",
+         [&] {
              host.Spawn(R"({"components": {"Canvas": {}, "UiRaycaster": {}},
                  "children": [{"components": {"RectTransform": {"anchor": "Fill"}, "Image": {}}}]})");
          }},
@@ -281,7 +282,8 @@ TEST(SpeedTable, EndsAtTheWholeWayWhateverTheCurve) {
     const SpeedTable even(Curve::Constant(0, 1, 5));
     EXPECT_EQ(even.MaxIndex(), 99);
     EXPECT_NEAR(even.ShareAt(49), 0.5, 0.01);
-    for (const Curve& curve : {Curve::Linear(0, 0, 1, 1), Curve::Constant(0, 300, 1), Curve::Constant(0, 1, 0), Curve()}) {
+    for (const Curve& curve :
+         {Curve::Linear(0, 0, 1, 1), Curve::Constant(0, 300, 1), Curve::Constant(0, 1, 0), Curve()}) {
         EXPECT_EQ(SpeedTable(curve).ShareAt(1'000'000), 1);
     }
 }
