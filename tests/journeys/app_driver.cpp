@@ -49,10 +49,10 @@ std::optional<Vector2> VisiblePointOf(const Ref<SceneObject>& object) {
     return Rect::FromPositionSize({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
 }
 
-Ref<CharacterScrollObject> TileOf(std::string_view characterId) {
+/// Unset while the gallery is between two tiles.
+Ref<SceneObject> MiddleTile() {
     for (const auto& tile : FindComponents<CharacterScrollObject>()) {
-        const auto character = tile->GetComponentInChildren<CharacterId>();
-        if (character && character->Id() == characterId) return tile;
+        if (tile->IsInFocus()) return tile->sceneObject();
     }
     return nullptr;
 }
@@ -150,13 +150,11 @@ void AppDriver::SkipLogo() {
 }
 
 void AppDriver::TapTile(std::string_view characterId) {
-    const float width = Screen::Size().x;
-    const auto anyTile = [] { return ScreenPointOf(FindComponent<CharacterScrollObject>()->sceneObject()); };
     for (int passed = 0; passed < MaxTiles; ++passed) {
-        const float row = WaitUntilStill("the tiles to rest", anyTile).y;
-        const Ref<CharacterScrollObject> tile = TileOf(characterId);
-        if (tile && tile->IsInFocus()) return host.user.Tap(ScreenPointOf(tile->sceneObject()));
-        host.user.Tap({NeighbourX * width, row});
+        const Vector2 middle = WaitUntilStill("the tiles to rest", [] { return VisiblePointOf(MiddleTile()); });
+        const auto character = MiddleTile()->GetComponentInChildren<CharacterId>();
+        if (character && character->Id() == characterId) return host.user.Tap(middle);
+        host.user.Tap({NeighbourX * Screen::Size().x, middle.y});
         host.Step(10);
     }
     throw std::runtime_error(fmt::format("The gallery has no tile of \"{}\"", characterId));
