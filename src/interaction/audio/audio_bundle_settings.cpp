@@ -43,9 +43,9 @@ std::vector<std::string> AdditionalAudioBundleLoadSettings::GetBundlesSuffixes(s
     if (platform == VornAppPlatform::ios) return IOSAudioBundles.BundlesSuffixes(languageCode);
     if (platform != VornAppPlatform::android) {
         LogFactory::CreateFor<AdditionalAudioBundleLoadSettings>().Error(
-            "Not implemented platform {0} in AdditionalAudioBundleLoadSettings.GetBundlesSuffixes\n"
+            "Not implemented platform {0} in {1}.GetBundlesSuffixes\n"
             "using default settings: AndroidAudioBundles",
-            EnumName(platform));
+            EnumName(platform), GetType().Name());
     }
     return AndroidAudioBundles.BundlesSuffixes(languageCode);
 }
