@@ -74,6 +74,8 @@ void Initialize() {
     }
 }
 
+bool IsStarted() { return !clients.empty(); }
+
 bool IsInitialized() { return isInitialized; }
 
 bool GetBool(const AnalyticsKey& key, Source& source, bool defaultValue, bool cache, Source targetSource) {

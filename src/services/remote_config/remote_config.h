@@ -13,6 +13,8 @@ namespace RemoteConfig {
 /// Starts the registered providers. Throws when there is none.
 void Initialize();
 
+/// Whether `Initialize` has started any provider.
+bool IsStarted();
 /// True from the moment when the first provider in order has succeeded, or all have failed.
 bool IsInitialized();
 /// Raised once, at that moment.
