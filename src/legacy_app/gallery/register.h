@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Plimsy {
+
+void RegisterLegacyGallery();
+
+}  // namespace Tavo::Plimsy
