@@ -6,7 +6,9 @@
 #include <cctype>
 #include <set>
 
+#include "bake/characters/character.h"
 #include "bake/characters/figure.h"
+#include "bake/characters/legacy_stock.h"
 #include "bake/common/content_error.h"
 #include "bake/common/json_values.h"
 #include "bake/common/layout.h"
@@ -14,15 +16,6 @@
 
 namespace Tavo::Bake {
 namespace {
-
-/// One line of the character list.
-struct Character {
-    std::string category;
-    std::string id;
-
-    std::string Folder() const { return fmt::format("{}{}/{}/", Layout::CharactersFolder, category, id); }
-    std::string TemplatePath() const { return Folder() + id; }
-};
 
 Character ReadCharacter(const Sources& sources, const Json& line) {
     const std::size_t slash = line.IsText() ? line.AsText().find('/') : std::string::npos;
@@ -159,6 +152,7 @@ std::vector<Job> PlanCharacters(const Sources& sources) {
     for (const Character& character : characters) jobs.push_back(CharacterJob(sources, character));
     jobs.push_back(
         {Layout::CharacterList, {Layout::CharacterList}, [characters] { return BakeCatalogue(characters); }});
+    if (sources.Has(Layout::LegacyMainTemplate)) jobs.push_back(LegacyStockJob(sources, characters));
     return jobs;
 }
 

@@ -8,6 +8,8 @@ namespace Tavo::Bake::Layout {
 
 inline const std::string CharactersFolder = "Characters/";
 inline const std::string CharacterList = CharactersFolder + "characters.json";
+/// The older front end's main scene, without its characters.
+inline const std::string LegacyMainTemplate = "Legacy/Main.template.json";
 
 // In a character's folder.
 inline const std::string CharacterPicture = "character.svg";
