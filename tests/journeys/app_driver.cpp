@@ -84,7 +84,9 @@ std::vector<Vector2> FingerPath(const ContourDrawable& zone, const PaintPath& li
 
 bool IsStepOpen() {
     const Ref<DrawEntry> step = StageDraw::CurrentEntry();
-    return step && step->IsActive() && step->IsPaintingState() && !StageDraw::IsTransitionaryState();
+    // The steps of an abandoned drawing stay listed until the next one starts.
+    return StageDraw::CurrentlyDrawing && step && step->IsActive() && step->IsPaintingState() &&
+           !StageDraw::IsTransitionaryState();
 }
 
 }  // namespace
