@@ -234,6 +234,21 @@ TEST_F(Carousel, AFingerThatVanishesEndsTheDragWhereItWas) {
     EXPECT_EQ(Rest(), 1);
 }
 
+TEST_F(Carousel, AFingerElsewhereEndsADragOfTheMouseWithoutAJump) {
+    Start(10);
+    Input::SetTouchSimulatesMouse(false);
+    host.user.MouseDown(At(600));
+    host.Step(3);
+    host.user.MouseMove(At(590));
+    host.Step(20);
+    const float held = FocusedX();
+    host.ExpectError("Touch not found!");
+    host.user.FingerDown(At(0, 300));
+    host.Step();
+    EXPECT_NEAR(FocusedX(), held, 1);
+    EXPECT_EQ(Rest(), 0);
+}
+
 TEST_F(Carousel, ASecondFingerElsewhereDoesNotDisturbTheFirst) {
     Start(10);
     host.StepSeconds(0.5);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,6 +15,11 @@
 namespace Tavo::ToolKit {
 
 class ScrollBoundsZone;
+
+/// The key under which a tuning tool may store one setting.
+struct SaveLoadAttribute {
+    std::string_view Key;
+};
 
 /// An endless ring of items that is dragged along the local x axis, and always comes to rest with one in the centre.
 ///
@@ -29,6 +35,11 @@ public:
     static constexpr float ArrivalDampeningRate = 0.95f;
     static constexpr float ArrivalMinimalDistance = 10;
     static constexpr float ArrivalMinSpeed = 5;
+
+    static constexpr SaveLoadAttribute ForceToPacksCurveStorage{"ForceToPacksCurve"};
+    static constexpr SaveLoadAttribute SpeedCurveStorage{"SpeedCurve"};
+    static constexpr SaveLoadAttribute DistToTimeCurveStorage{"DistToTimeCurve"};
+    static constexpr SaveLoadAttribute DampingSpeedCurveStorage{"DampingSpeedCurve"};
 
     static void Describe(Type<HorizontalScroll>& type);
 

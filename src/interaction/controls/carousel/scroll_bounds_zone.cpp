@@ -1,6 +1,7 @@
 #include "interaction/controls/carousel/scroll_bounds_zone.h"
 
 #include "engine/render/camera.h"
+#include "interaction/helpers/ui_extensions.h"
 
 namespace Tavo::ToolKit {
 
@@ -17,8 +18,8 @@ void ScrollBoundsZone::Describe(Type<ScrollBoundsZone>& type) {
 Ref<Camera> ScrollBoundsZone::GetCamera() const { return camera ? camera : Camera::Main(); }
 
 Vector2 ScrollBoundsZone::ViewCorner(float side) const {
-    const Ref<Camera> view = GetCamera();
-    return Vector2(view->transform().Position()) + side * view->OrthographicSize() * Vector2(view->Aspect(), 1);
+    const Bounds view = CameraExtension::GetBounds(*GetCamera());
+    return view.center + side * view.extents;
 }
 
 }  // namespace Tavo::ToolKit

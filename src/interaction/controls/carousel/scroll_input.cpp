@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/pointer_events.h"
+#include "interaction/input/raycast_utility.h"
 #include "services/app_state/app_state.h"
 #include "services/logging/log.h"
 
@@ -85,8 +85,9 @@ bool ScrollInputMouseState::IsTouchBegin(bool wasUpdated) {
     if (!InputSystem) {
         return Refuse<ScrollInputMouseState, bool>("InputSystem == null in ScrollInputMouseState IsTouchBegin");
     }
-    if (!wasUpdated && !Input::Touches().empty())
-        return HandOverTo(std::make_shared<ScrollInputTouchState>(InputSystem));
+    if (!wasUpdated && !Input::Touches().empty()) {
+        return HandOverTo(std::make_shared<ScrollInputTouchState>(InputSystem, GetTouchPosition()));
+    }
     return Input::MouseButton(0).wentDown && IsInTouchZone(Input::MousePosition());
 }
 
@@ -119,9 +120,6 @@ bool ScrollInputSystem::IsTouchBlocked() const {
     return IsTouchOverUI() || (appState && appState->UIViewMode() != VornAppUIViewMode{});
 }
 
-bool ScrollInputSystem::IsTouchOverUI() {
-    const auto isOverUi = [](const Touch& touch) { return PointerEvents::IsPointerOverUi(touch.fingerId); };
-    return PointerEvents::IsPointerOverUi() || std::ranges::any_of(Input::Touches(), isOverUi);
-}
+bool ScrollInputSystem::IsTouchOverUI() { return IsAnyPointerOverUI(); }
 
 }  // namespace Tavo::ToolKit

@@ -51,7 +51,9 @@ protected:
 /// Follows the first finger that lands in the touch zone. One that vanishes counts as lifted where it was last seen.
 class ScrollInputTouchState : public ScrollInputState {
 public:
-    using ScrollInputState::ScrollInputState;
+    /// `takenOverAt` is where a drag of the mouse ends when the finger that interrupts it lands outside the zone.
+    explicit ScrollInputTouchState(ScrollInputSystem* inputSystem, Vector2 takenOverAt = Vector2(0))
+        : ScrollInputState(inputSystem), lastPosition(takenOverAt) {}
 
     bool IsTouchBegin(bool wasUpdated) override;
     bool IsTouchEnd() override;
@@ -63,7 +65,7 @@ private:
     const Touch* TrackedTouch() const;
 
     int currentTouchId = NoTouch;
-    Vector2 lastPosition{0};
+    Vector2 lastPosition;
 };
 
 /// Follows the left mouse button.
