@@ -7,11 +7,14 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/core/strings.h"
+
 namespace Tavo {
 namespace {
 
 using Words = std::span<const std::string_view>;
 using enum BlendFactor;
+using Strings::Trim;
 
 constexpr int DeepestInclude = 8;
 constexpr std::string_view Blanks = " \t\r";
@@ -59,11 +62,6 @@ T Number(std::string_view word) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     Require(error == std::errc() && end == word.data() + word.size(), "a number is expected");
     return value;
-}
-
-std::string_view Trim(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
 std::vector<std::string_view> Split(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/core/type.h"
 
 namespace Tavo::ToolKit {
@@ -15,25 +16,12 @@ bool IsFor(std::string_view parameters, const Ref<Transform>& controller) {
     return controller && parameters.starts_with(controller->Name() + ":");
 }
 
-/// Removes the text up to and including the separator, and answers with what stood before it.
-std::string_view TakeUntil(std::string_view& text, char separator) {
-    const std::string_view taken = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(taken.size() + 1, text.size()));
-    return taken;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
-
 template <glm::length_t Count>
 VectorOf<Count> ParseNumbers(std::string_view text) {
     VectorOf<Count> numbers(0);
-    std::string_view rest = text;
+    const std::vector<std::string_view> words = Strings::Split(text, ',');
     for (int i = 0; i < Count; ++i) {
-        const std::optional<float> number = ParseFloat(TakeUntil(rest, ','));
+        const std::optional<float> number = i < std::ssize(words) ? ParseFloat(words[i]) : std::nullopt;
         if (!number) throw FormatError(Format("\"{0}\" is not {1} numbers", text, Count));
         numbers[i] = *number;
     }
@@ -64,13 +52,14 @@ ControllerReseter::Pose ControllerReseter::ParseParameters(std::string_view para
     Pose pose;
     if (!IsFor(parameters, controller)) return pose;
     parameters.remove_prefix(controller->Name().size() + 1);
-    while (!parameters.empty()) {
-        std::string_view entry = TakeUntil(parameters, ';');
-        if (entry.find('=') == std::string_view::npos) continue;
-        const std::string_view key = Trimmed(TakeUntil(entry, '='));
-        if (key == "p") pose.position = ParseNumbers<3>(entry);
-        if (key == "r") pose.rotation = ParseRotation(entry);
-        if (key == "s") pose.scale = ParseNumbers<3>(entry);
+    for (const std::string_view entry : Strings::Split(parameters, ';')) {
+        const size_t equals = entry.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view key = Strings::Trim(entry.substr(0, equals));
+        const std::string_view numbers = entry.substr(equals + 1);
+        if (key == "p") pose.position = ParseNumbers<3>(numbers);
+        if (key == "r") pose.rotation = ParseRotation(numbers);
+        if (key == "s") pose.scale = ParseNumbers<3>(numbers);
     }
     return pose;
 }
