@@ -43,6 +43,20 @@ TEST(SafeAreaControl, HidesWithoutInsets) {
     EXPECT_FALSE(SpawnControl(host, R"("HideObject": true)")->ActiveSelf());
 }
 
+TEST(DisableWhenFinish, HidesTheObjectAfterEachPlayOfItsState) {
+    TestHost host;
+    const auto object = host.Spawn(R"({"components": {"Animator": {"graph": {"type": "AnimatorGraph", "states": [
+        {"name": "Shown", "transitions": [{"to": "Done"}], "behaviours": [{"type": "DisableWhenFinish"}]},
+        {"name": "Done"}]}}}})");
+    for (int play = 0; play < 2; ++play) {
+        object->SetActive(true);
+        host.StepSeconds(0.9f);
+        EXPECT_TRUE(object->ActiveSelf());
+        host.StepSeconds(0.2f);
+        EXPECT_FALSE(object->ActiveSelf());
+    }
+}
+
 class Card : public Component, public IPoolingSceneObject {
 public:
     Transform& GetTransform() override { return transform(); }

@@ -153,6 +153,22 @@ TEST_F(TextFilters, ATitleIsScaledBentAndOutlinedAnewForEachLanguage) {
     }
 }
 
+TEST_F(TextFilters, APanelAndAFollowerKeepUpWithTheTextOfThePlatformsTerm) {
+    const auto panel = host.Spawn(R"({"components": {"SetPreferedSizeForText": {"text": "@Label", "offset": 7}},
+        "children": [
+            {"name": "Label", "components": {"WorldText": {"fontSize": 20}, "LocalizedText": {},
+                                             "PlatformTermSwitching": {"termForAndroid": "cat"}}},
+            {"components": {"WorldText": {}, "FontSizeFollowFilter": {"textToFollow": "@../Label"}}}]})");
+    const auto texts = panel->GetComponentsInChildren<RichText>();
+    for (const float size : {20.0f, 30.0f}) {
+        texts[0]->Style().fontSize = size;
+        host.Step(2);
+        EXPECT_EQ(texts[0]->Text(), "Cat");
+        EXPECT_NEAR(panel->GetComponent<RectTransform>()->SizeDelta().y, texts[0]->Layout().bounds.height + 7, 0.01);
+        EXPECT_EQ(texts[1]->FontSize(), size);
+    }
+}
+
 TEST(MeshEffects, VertexAlphaFollowsAFrameLaterAndBackAgain) {
     Testing::TestHost host;
     const auto quad = CreatePrimitive(Primitive::Quad);
