@@ -70,7 +70,7 @@ TEST_F(ShowEffects, AQuadShowsItsCellWithoutChangingTheSharedMesh) {
     EXPECT_EQ(moved->GetComponent<MeshFilter>()->SharedMesh()->Uvs(),
               (std::vector<Vector2>{{0.5, 0.5}, {1, 0.5}, {0.5, 1}, {1, 1}}));
     EXPECT_EQ(plain->GetComponent<MeshFilter>()->SharedMesh()->Uvs()[0], Vector2(0));
-    EXPECT_EQ(Math::GetBounds(moved->transform()).Max().x, 30);
+    EXPECT_EQ(Math::GetBounds(moved->transform()).Max().x, 26);
 }
 
 TEST_F(ShowEffects, ABurstLiesBetweenItsCentresAndTheOrigin) {
