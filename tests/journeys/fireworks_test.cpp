@@ -17,7 +17,8 @@ namespace {
 
 bool StarsDance() {
     const auto stars = FindComponent<FireworksCharacter>();
-    return stars && stars->GetPlayCharacterComponent()->Systems().GetState() == FireworksAnimationSystems::State::CharacterAnimation;
+    return stars && stars->GetPlayCharacterComponent()->Systems().GetState() ==
+                        FireworksAnimationSystems::State::CharacterAnimation;
 }
 
 bool DrawingIsShown() {

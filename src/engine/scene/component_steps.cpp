@@ -46,6 +46,10 @@ void ComponentSteps::GuiPass(FunctionRef<void(Component&, FunctionRef<void()> pa
         [&](Component& component) { around(component, [&] { Guarded([&] { component.EachGuiPass(); }); }); });
 }
 
+bool ComponentSteps::DeclinesGuiPasses(const Component& component) {
+    return component.running && !component.slots[Gui].IsListed();
+}
+
 void ComponentSteps::TellAll(FunctionRef<void(Component&)> tell) {
     for (const Ref<Component>& component : FindComponents<Component>()) {
         if (component && component->created) Guarded([&] { tell(*component); });

@@ -16,6 +16,8 @@ public:
     static void FrameLate();
     /// `around` prepares the GUI for each component, and runs its pass if it is to have one.
     static void GuiPass(FunctionRef<void(Component&, FunctionRef<void()> pass)> around);
+    /// Whether a running component has turned out to have no GUI.
+    static bool DeclinesGuiPasses(const Component& component);
 
     static void TellPause(bool paused);
     static void TellFocus(bool focused);

@@ -77,7 +77,9 @@ void DrawPainted() {
 
 void Run() {
     GuiState& state = GuiState::Get();
-    std::erase_if(owners, [](const auto& entry) { return !entry.first; });
+    // Every new component is offered one pass; kept, they would all be walked here in every frame.
+    std::erase_if(owners,
+                  [](const auto& entry) { return !entry.first || ComponentSteps::DeclinesGuiPasses(*entry.first); });
     RunEventPasses();
 
     for (GuiState::WindowPlace& window : state.windows) window.seen = false;
