@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "drawing/sprite_gui/sprite_gui_controller.h"
-#include "engine/core/application.h"
-#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/physics/colliders_3d.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "foundation/scene/opacity.h"
 #include "foundation/screen/platform_utils.h"
 
 namespace Tavo::ToolKit {
@@ -18,7 +15,7 @@ namespace {
 
 using Units = SpriteGUIRules::CoordinateUnits;
 
-constexpr float LeastOpaqueAlpha = 0.25f;
+constexpr OpacityRule SolidPixels{.leastAlpha = 0.25f, .complaint = "GUI widget selection failed: {0} has unreadable texture {1}"};
 
 Vector2 Swapped(Vector2 value, bool swap) { return swap ? Vector2(value.y, value.x) : value; }
 
@@ -55,19 +52,6 @@ Spacing SpacingOf(SpriteGUIRules::DistributeModes mode, float room, float count)
     if (mode == Middle || count == 1) return {.lead = room / 2};
     if (mode == Distribute) return {.gap = room / (count - 1)};
     return {room / (count + 1), room / (count + 1)};
-}
-
-bool IsOpaqueAt(const Ref<Renderer>& renderer, Vector2 uv) {
-    if (!renderer || !renderer->Enabled()) return false;
-    const Ref<Material> material = renderer->SharedMaterial();
-    const Ref<Texture2D> texture = material ? material->MainTexture().As<Texture2D>() : nullptr;
-    if (!texture) return true;
-    if (texture->IsReadable()) return texture->GetPixelBilinear(uv).a >= LeastOpaqueAlpha;
-    if (Application::IsDevelopment()) {
-        EngineLog::Error(
-            Format("GUI widget selection failed: {0} has unreadable texture {1}", renderer->Name(), texture->Name()));
-    }
-    return true;
 }
 
 }  // namespace
@@ -257,7 +241,7 @@ bool SpriteGUIWidget::DetectCollision(const Ray& ray, float distance) const {
         const bool isInside = uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
         if (!isInside) return false;
     }
-    return CollisionMode == CollisionModes::Geometry || IsOpaqueAt(GetComponent<Renderer>(), uv);
+    return CollisionMode == CollisionModes::Geometry || IsOpaqueAt(GetComponent<Renderer>(), uv, SolidPixels);
 }
 
 }  // namespace Tavo::ToolKit

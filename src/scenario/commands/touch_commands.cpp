@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
+#include "foundation/scene/opacity.h"
 #include "foundation/scene/scene_object_extensions.h"
 #include "interaction/input/input_mt.h"
 #include "interaction/input/mouse_emulator.h"
 #include "scenario/core/scenario_player.h"
 #include "scenario/core/scenario_stages.h"
 #include "scenario/text/words.h"
-#include "services/logging/log.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -36,30 +33,6 @@ Vector2 FractionInBounds(const Transform& transform, const Ray& ray, Bounds boun
     }
     const Vector3 origin = isLocal ? transform.InverseTransformPoint(ray.origin) : ray.origin;
     return Vector2(origin - bounds.Min()) / Vector2(bounds.Size());
-}
-
-float AlphaAt(Texture2D& texture, Vector2 uv) {
-    if (texture.Filter() != FilterMode::Point) return texture.GetPixelBilinear(uv).a;
-    const Vector2 texel = glm::clamp(uv * texture.Size(), Vector2(0), texture.Size() - 1.0f);
-    return texture.GetPixel(ToInt(texel.x), ToInt(texel.y)).a;
-}
-
-/// What cannot be looked into counts as opaque.
-bool IsOpaqueAt(const Ref<Renderer>& renderer, Vector2 uv, float threshold) {
-    if (!renderer || !renderer->Enabled()) return false;
-    const Ref<Material> material = renderer->SharedMaterial();
-    const Ref<Texture2D> texture =
-        material && material->HasProperty("_MainTex") ? material->MainTexture().As<Texture2D>() : nullptr;
-    if (!texture) return true;
-    if (!texture->IsReadable()) {
-        if (Application::IsDevelopment()) {
-            LogFactory::CreateFor<StageTouch>().Error("Collision detection warning: {0} has unreadable texture {1}",
-                                                      renderer->Name(), texture->Name());
-        }
-        return true;
-    }
-    const float alpha = AlphaAt(*texture, uv);
-    return alpha >= threshold && alpha > 0;
 }
 
 /// `setmousebtn [button] [pressed]` works a button of the virtual mouse.
@@ -129,7 +102,8 @@ bool StageTouch::DetectSpriteCollision(const Transform& transform, float alpha, 
         if (!hit) return false;
         uv = hit.textureCoordinate;
     }
-    return alpha < 0 || IsOpaqueAt(transform.GetComponent<Renderer>(), uv, alpha);
+    const OpacityRule rule{.leastAlpha = alpha, .heedsFilter = true, .complaint = "Collision detection warning: {0} has unreadable texture {1}"};
+    return alpha < 0 || IsOpaqueAt(transform.GetComponent<Renderer>(), uv, rule);
 }
 
 bool StageTouch::DetectSpriteCollision(const Transform& transform, float alpha, Vector3 screenPoint,
