@@ -160,6 +160,9 @@ TEST(ScenarioText, PathsRoundTripAndGroupsFilter) {
     std::string passed;
     top->GetComponent<SceneObjectGroup>()->WalkFiltered([&](Transform& child) { passed += child.Name(); });
     EXPECT_EQ(passed, "BC");
+
+    top->GetComponent<SceneObjectGroup>()->FilterName.assign(60000, '(');
+    EXPECT_THROW(top->GetComponent<SceneObjectGroup>()->CanPass(*b), std::length_error);
 }
 
 }  // namespace

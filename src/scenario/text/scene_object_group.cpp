@@ -1,11 +1,20 @@
 #include "scenario/text/scene_object_group.h"
 
 #include <regex>
+#include <stdexcept>
 
 #include "foundation/scene/scene_object_extensions.h"
 
 namespace Tavo::ToolKit {
 namespace {
+
+/// Compiling a pattern takes stack in proportion to its length.
+constexpr std::size_t MaxPatternLength = 1024;
+
+bool MatchesPattern(const std::string& subject, const std::string& pattern) {
+    if (pattern.size() > MaxPatternLength) throw std::length_error("A group's name pattern is too long");
+    return std::regex_search(subject, std::regex(pattern));
+}
 
 Generator<Ref<Transform>> Walk(Ref<const SceneObjectGroup> group, Ref<Transform> from) {
     for (const Ref<Transform>& child : from->Children()) {
@@ -33,7 +42,7 @@ bool SceneObjectGroup::Matches(const SceneObject& object) const {
     if (FilterName.empty()) return true;
 
     const std::string subject = FilterPath ? SceneObjectExtensions::GetFullName(object) : object.Name();
-    if (FilterRegex) return std::regex_search(subject, std::regex(FilterName));
+    if (FilterRegex) return MatchesPattern(subject, FilterName);
     return FilterPath ? subject.find(FilterName) != std::string::npos : subject == FilterName;
 }
 
