@@ -40,8 +40,9 @@ bool DrawUtilities::DrawingExist(const SceneObject& character) const {
 }
 
 bool SomeUtils::IsCharacterPainted(const SceneObject& character) {
-    std::vector<std::string_view> parts =
-        Strings::Split(character.GetComponentInChildren<ContourDrawable>()->deriv_info.SrcPath, '/');
+    const auto zone = character.GetComponentInChildren<ContourDrawable>();
+    if (!zone) return false;
+    std::vector<std::string_view> parts = Strings::Split(zone->deriv_info.SrcPath, '/');
     parts.pop_back();
     return Files::FolderExists(SavedFolder(parts));
 }

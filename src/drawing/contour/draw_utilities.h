@@ -21,7 +21,7 @@ public:
 
 namespace SomeUtils {
 
-/// Whether the folder exists into which the character's first active zone is saved. Throws without such a zone.
+/// Whether the folder exists into which the character's first active zone is saved. False without such a zone.
 bool IsCharacterPainted(const SceneObject& character);
 
 }  // namespace SomeUtils

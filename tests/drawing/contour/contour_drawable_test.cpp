@@ -216,6 +216,18 @@ TEST_F(Zone, AFreeCanvasSavesEveryStrokeAndLoadsItsTiles) {
     EXPECT_EQ(loaded->CanvasCoordSystem().Position(), canvas->CanvasCoordSystem().Position());
 }
 
+TEST_F(Zone, InReproductionModeItPaintsItsOwnTemplateAndSavesNothing) {
+    head->deriv_info.ReproductionMode = true;
+    head->deriv_info.MostCommonColor = Blue;
+    Open(head);
+    Trace(head);
+    EXPECT_GT(CountOnTiles(*head, Blue), 100);
+    Close(head);
+    Step();
+    EXPECT_GT(std::ranges::count(head->PaintingPixmap().Span(), Blue), 100);
+    EXPECT_FALSE(Files::Exists(Temporary(head)));
+}
+
 TEST_F(Zone, ACharacterCountsAsPaintedOnceItsSavesAreFinal) {
     const DrawUtilities utilities;
     Open(head);
@@ -223,7 +235,7 @@ TEST_F(Zone, ACharacterCountsAsPaintedOnceItsSavesAreFinal) {
     EXPECT_FALSE(utilities.DrawingExist(*cat) || SomeUtils::IsCharacterPainted(*cat));
     ContourDrawable::TemporarySaves_MakeFinal();
     EXPECT_TRUE(utilities.DrawingExist(*cat) && SomeUtils::IsCharacterPainted(*cat));
-    EXPECT_FALSE(utilities.DrawingExist(camera->sceneObject()));
+    EXPECT_FALSE(utilities.DrawingExist(camera->sceneObject()) || SomeUtils::IsCharacterPainted(camera->sceneObject()));
 
     head->deriv_info.SrcPath = R"(Assets\A/B/C\D/E/F)";
     EXPECT_EQ(DrawUtilities::DrawPath(head->sceneObject()), Application::DataFolder() / "SavedTextures/A/B/C/D");
