@@ -2,11 +2,14 @@
 
 #include "drawing/commands/draw_options.h"
 #include "drawing/contour/painting_file.h"
+#include "drawing/extras/drawable_hint_animator.h"
 #include "drawing/sprite_gui/sprite_gui_controller.h"
 #include "drawing/sprite_gui/sprite_gui_widget.h"
 #include "engine/core/time.h"
 #include "engine/platform/engine_prefs.h"
+#include "engine/render/renderer.h"
 #include "interaction/input/mouse_emulator.h"
+#include "scenario/animator_tools/looker.h"
 #include "support/drawing_fixture.h"
 
 namespace Tavo::ToolKit {
@@ -136,6 +139,42 @@ TEST_F(DrawCommands, LinesOutsideTheSequenceDoNotWait) {
     Play("draw auto @Body/head");
     Step(2);
     EXPECT_FALSE(head->DrawingEnabled() || head->IsLiving());
+}
+
+TEST_F(DrawCommands, TheHandHelpsAtEveryStepAndKeepsItsSizeOnScreen) {
+    const auto hand = DrawableHintAnimator::Instance()->GetComponent<Renderer>();
+    Play("draw @Body/head\nabsolutely size=350 y=-250\ndraw @Body/tummy");
+    std::vector<float> heights;
+    for (const auto& zone : {head, tummy}) {
+        AwaitOpen(zone);
+        ASSERT_TRUE(StepUntil([&] { return hand->Enabled(); })) << zone->Name();
+        heights.push_back(hand->WorldBounds().extents.y / camera->OrthographicSize());
+        Trace(zone);
+    }
+    EXPECT_NEAR(heights[0], heights[1], 0.001f);
+}
+
+TEST_F(DrawCommands, AZoneStopsLookingAboutWhileItIsDrawn) {
+    const auto looker = head->sceneObject().AddComponent<Looker>();
+    const auto player = Play("draw @Body/head");
+    AwaitOpen(head);
+    EXPECT_FALSE(looker->Enabled());
+    Trace(head);
+    ASSERT_TRUE(StepUntil([&] { return !player->IsPlaying(); }));
+    EXPECT_TRUE(looker->Enabled());
+}
+
+TEST_F(DrawCommands, AForcedEndKeepsOrWipesThePaintingAndASweepLeavesZonesDrawable) {
+    for (const bool reset : {false, true}) {
+        const auto player = Play("draw 2 @Body/head\ngccollect");
+        AwaitOpen(head);
+        Trace(head, 0.6f);
+        StageDraw::ForceEndDraw(reset);
+        Step(2);
+        EXPECT_FALSE(player->IsPlaying() || head->IsLiving());
+        EXPECT_EQ(head->Completeness > 0.5f, !reset);
+        EXPECT_EQ(settings->MarkerScale, 1);
+    }
 }
 
 TEST_F(DrawCommands, EndDrawRecordsTheFurthestPerson) {

@@ -74,7 +74,19 @@ TEST_F(DrawingLook, WithoutBakingTheShadersShowTheSame) {
     const std::vector<Vector2>& line = head->deriv_info.Metadata()->PaintPaths.front().Points;
     EXPECT_TRUE(LooksLike(PixelAt(line.front()), Colors::Red));
     EXPECT_LT(PixelAt(line[line.size() * 4 / 5]).r, 250) << "the guide's line";
-    EXPECT_TRUE(LooksLike(PixelAt({0.5f, 0.5f}), Colors::White));
+    EXPECT_GT(PixelAt({0.5f, 0.5f}).r, ToColor32(camera->BackgroundColor()).r + 20) << "the guide's veil";
+}
+
+TEST_F(DrawingLook, TheGuideOfARearZoneLetsTheLineInFrontShowThrough) {
+    const auto ear = head->transform().Find("earLeft")->GetComponent<ContourDrawable>();
+    ZoomOnHead();
+    Play("hide all @Body\ndraw 1.5 @Body/head\ndraw 1.5 @Body/head/earLeft");
+    AwaitOpen(head);
+    Trace(head);
+    AwaitOpen(ear);
+    Screenshot("zone_behind_another");
+    const Int2D whereTheyMeet = Int2D::Floor(camera->WorldToScreen({-190, 348, 0}));
+    EXPECT_LT(Testing::ScreenPixel(whereTheyMeet.X, whereTheyMeet.Y).g, 128);
 }
 
 TEST_F(DrawingLook, AWholeCatIsTracedZoneByZoneAndComesBack) {
