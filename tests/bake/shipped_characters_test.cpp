@@ -28,11 +28,31 @@ protected:
         container.Start();
         settings->ZoneFadeDuration = settings->DelayBeforeAccept = 0.05f;
     }
+
+    /// In place of the fixture's cat.
+    Ref<SceneObject> SpawnFigure() {
+        DestroyImmediately(cat);
+        return host.Spawn(fmt::format(R"({{"template": "Characters/{}/figure"}})", GetParam()));
+    }
 };
 
+TEST_P(ShippedCharacter, EveryZoneCanBeTracedAndWon) {
+    settings->MarkerScale = 1.5f;
+    camera->SetOrthographicSize(650);
+    for (const auto& zone : SpawnFigure()->GetComponentsInChildren<ContourDrawable>()) {
+        Open(zone);
+        Trace(zone);
+        EXPECT_GT(zone->Completeness, 0.97f) << "traced " << zone->Name();
+        Open(zone);
+        zone->AutoWin();
+        Step(2);
+        EXPECT_GT(zone->Completeness, 0.97f) << "won " << zone->Name();
+        zone->ResetDrawable();
+    }
+}
+
 TEST_P(ShippedCharacter, ItsScenarioHasEveryZoneTracedAndSaved) {
-    DestroyImmediately(cat);
-    const auto figure = host.Spawn(fmt::format(R"({{"template": "Characters/{}/figure"}})", GetParam()));
+    const auto figure = SpawnFigure();
     const SceneObject& body = figure->transform().Find("Body")->sceneObject();
     const auto zones = body.GetComponentsInChildren<ContourDrawable>();
     bool ended = false;

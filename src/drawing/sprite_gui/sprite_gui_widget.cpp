@@ -15,7 +15,8 @@ namespace {
 
 using Units = SpriteGUIRules::CoordinateUnits;
 
-constexpr OpacityRule SolidPixels{.leastAlpha = 0.25f, .complaint = "GUI widget selection failed: {0} has unreadable texture {1}"};
+constexpr OpacityRule SolidPixels{.leastAlpha = 0.25f,
+                                  .complaint = "GUI widget selection failed: {0} has unreadable texture {1}"};
 
 Vector2 Swapped(Vector2 value, bool swap) { return swap ? Vector2(value.y, value.x) : value; }
 

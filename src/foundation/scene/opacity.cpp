@@ -1,8 +1,8 @@
 #include "foundation/scene/opacity.h"
 
 #include "engine/core/application.h"
-#include "engine/core/format.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/format.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -20,8 +20,9 @@ Color NearestTexel(Texture2D& texture, Vector2 uv) {
 bool IsOpaqueAt(const Ref<Renderer>& renderer, Vector2 uv, const OpacityRule& rule) {
     if (!renderer || !renderer->Enabled()) return false;
     const Ref<Material> material = renderer->SharedMaterial();
-    const Ref<Texture2D> texture =
-        material && material->HasProperty(PropertyId::MainTexture()) ? material->MainTexture().As<Texture2D>() : nullptr;
+    const Ref<Texture2D> texture = material && material->HasProperty(PropertyId::MainTexture())
+                                       ? material->MainTexture().As<Texture2D>()
+                                       : nullptr;
     if (!texture) return true;
     if (!texture->IsReadable()) {
         if (Application::IsDevelopment()) EngineLog::Error(Format(rule.complaint, renderer->Name(), texture->Name()));

@@ -102,7 +102,9 @@ bool StageTouch::DetectSpriteCollision(const Transform& transform, float alpha, 
         if (!hit) return false;
         uv = hit.textureCoordinate;
     }
-    const OpacityRule rule{.leastAlpha = alpha, .heedsFilter = true, .complaint = "Collision detection warning: {0} has unreadable texture {1}"};
+    const OpacityRule rule{.leastAlpha = alpha,
+                           .heedsFilter = true,
+                           .complaint = "Collision detection warning: {0} has unreadable texture {1}"};
     return alpha < 0 || IsOpaqueAt(transform.GetComponent<Renderer>(), uv, rule);
 }
 

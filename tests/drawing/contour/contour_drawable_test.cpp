@@ -46,26 +46,6 @@ TEST_F(Zone, CompletesAMomentAfterTheStrokeAndTheEraserUndoesIt) {
     EXPECT_TRUE(head->NextOnComplete);
 }
 
-TEST_F(Zone, EveryShippedZoneCanBeTracedAndWon) {
-    settings->ZoneFadeDuration = 0;
-    settings->MarkerScale = 1.5f;
-    camera->SetOrthographicSize(650);
-    for (const char* name :
-         {"Pets/cat", "Pets/fish", "Toys/car", "Toys/rocket", "Fireworks/butterfly", "Fireworks/owl"}) {
-        const auto figure = host.Spawn(fmt::format(R"({{"template": "Characters/{}/figure"}})", name));
-        for (const auto& zone : figure->GetComponentsInChildren<ContourDrawable>()) {
-            Open(zone);
-            Trace(zone);
-            EXPECT_GT(zone->Completeness, 0.97f) << name << " traced " << zone->Name();
-            Open(zone);
-            zone->AutoWin();
-            Step(2);
-            EXPECT_GT(zone->Completeness, 0.97f) << name << " won " << zone->Name();
-            zone->ResetDrawable();
-        }
-    }
-}
-
 TEST_F(Zone, PressesPaintOnlyWhenTheyShould) {
     const Vector2 middle = OnScreen(head, {0.5f, 0.5f});
     head->SetEnabled(true);
