@@ -1,12 +1,13 @@
 # A thin front for the CMake presets. Every target installs missing packages first.
 
+FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests benchmarks fuzz -name '*.h' -o -name '*.cpp' -o -name '*.inl' 2>/dev/null)
 
 # $(call build,PRESET,TARGETS)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run test build sanitize bench format lint packages clean
+.PHONY: run test build sanitize bench fuzz format lint packages clean
 
 run: packages
 	@$(call build,release,plimsy)
@@ -30,6 +31,10 @@ sanitize: packages
 bench: packages
 	@$(call build,release,plimsy_bench)
 	build/release/plimsy_bench $(ARGS)
+
+fuzz: packages
+	@$(call build,fuzz,fuzzers)
+	scripts/fuzz $(FUZZ_SECONDS) $(ARGS)
 
 format: packages
 	@clang-format-19 -i $(SOURCES)
