@@ -109,7 +109,7 @@ private:
     Vector3 infinityPoint{-5000, -5000, 0};
     std::string positionSaveKeyName = "GalleryLastPosition";
     /// From a fling's speed to a number of slots, and from that to seconds.
-    Curve forseToPacksCurve{{0, 0, 0.1f, 0.1f}, {10, 1, 0.01f, 0.01f}, {300, 4, 0.01f, 0}};
+    Curve forseToPacksCurve{{0, 0, 0.04f, 0.04f}, {25, 1, 0.02f, 0.02f}, {300, 4, 0.01f, 0}};
     Curve distToTimeCurve = Curve::Linear(0, 0.5f, 4, 1.3f);
     /// Speed over time, of an ordinary hunt and of a fling's.
     Curve speedCurve{{0, 0.4f}, {0.2f, 1}, {1, 0}};

@@ -60,7 +60,7 @@ private:
     float gradientIndex = 0;
     /// Of each pair, one suits the dark paper of the fireworks and one the light paper.
     Ref<MyWobbleReaction> whitePencil, blackPencil, brownLightPencil, brownDarkPencil;
-    /// The colour pencils, in their order on the screen.
+    /// The colour pencils. The first and the last are never chosen for the child.
     std::vector<Ref<MyWobbleReaction>> allPencils;
     Ref<MyWobbleReaction> randomBtn, eraser;
     Ref<ParticleSystem> partSystem;
