@@ -36,10 +36,16 @@ constexpr float NeighbourX = 0.85f;
 constexpr int MaxTiles = 30;
 constexpr std::string_view ButtonAfterShow = "Next";
 
+/// The older front end's choose screen has a camera of its own.
+Ref<Camera> CameraOf(const SceneObject& object) {
+    const Ref<SceneObject> own = object.Layer() == Layers::UI ? FindWithTag("GUICam") : nullptr;
+    return own ? own->GetComponent<Camera>() : Camera::Main();
+}
+
 Vector2 ScreenPointOf(const SceneObject& object) {
     const Vector3 position = object.transform().Position();
     const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    const Ref<Camera> camera = canvas ? canvas->GetCamera() : Camera::Main();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : CameraOf(object);
     return camera ? camera->WorldToScreen(position) : position;
 }
 
@@ -91,12 +97,13 @@ bool IsStepOpen() {
 
 }  // namespace
 
-AppDriver::AppDriver(const AppOptions& options)
+AppDriver::AppDriver(const AppOptions& options, const std::string& sceneList)
     : host({.graphics = true,
             .width = options.width,
             .height = options.height,
-            .sceneList = "app",
-            .dataFolder = options.dataFolder}) {}
+            .sceneList = sceneList,
+            .dataFolder = options.dataFolder}),
+      mouse(options.mouse) {}
 
 AppScreen AppDriver::CurrentScreen() const {
     const Ref<IExitState> state = Contexts::Project().Resolve<GameStateMachine>()->ActiveState();
@@ -140,12 +147,12 @@ Vector2 AppDriver::WaitUntilStill(std::string_view what, const std::function<std
 }
 
 void AppDriver::Tap(std::string_view object) {
-    host.user.Tap(WaitUntilStill(object, [&] { return VisiblePointOf(FindSceneObject(object)); }));
+    TapAt(WaitUntilStill(object, [&] { return VisiblePointOf(FindSceneObject(object)); }));
 }
 
 void AppDriver::SkipLogo() {
     WaitUntil("the logo to give way", [&] {
-        host.user.Tap(Screen::Size() / 2.0f);
+        TapAt(Screen::Size() / 2.0f);
         return IsFading();
     });
     WaitFor(AppScreen::Gallery);
@@ -155,8 +162,8 @@ void AppDriver::TapTile(std::string_view characterId) {
     for (int passed = 0; passed < MaxTiles; ++passed) {
         const Vector2 middle = WaitUntilStill("the tiles to rest", [] { return VisiblePointOf(MiddleTile()); });
         const auto character = MiddleTile()->GetComponentInChildren<CharacterId>();
-        if (character && character->Id() == characterId) return host.user.Tap(middle);
-        host.user.Tap({NeighbourX * Screen::Size().x, middle.y});
+        if (character && character->Id() == characterId) return TapAt(middle);
+        TapAt({NeighbourX * Screen::Size().x, middle.y});
         host.Step(10);
     }
     throw std::runtime_error(fmt::format("The gallery has no tile of \"{}\"", characterId));
@@ -169,14 +176,14 @@ std::vector<Ref<ContourDrawable>> AppDriver::WaitForOpenZones() {
 }
 
 void AppDriver::Stroke(const std::vector<Vector2>& points) {
-    host.user.FingerDown(points.front());
+    mouse ? host.user.MouseDown(points.front()) : host.user.FingerDown(points.front());
     for (const Vector2& point : points) {
         host.Step();
-        host.user.FingerMove(point);
+        mouse ? host.user.MouseMove(point) : host.user.FingerMove(point);
     }
     // The pencil trails the finger a little.
     host.Step(6);
-    host.user.FingerUp();
+    mouse ? host.user.MouseUp() : host.user.FingerUp();
     host.Step();
 }
 

@@ -25,21 +25,24 @@ struct AppOptions {
     int height = 360;
     /// Instead of a temporary one.
     Path dataFolder;
+    /// Instead of a finger.
+    bool mouse = false;
 };
 
 /// Plays the shipped app as a child would. It looks into the app to see where things are, but acts only through finger
 /// and key events. What does not happen in time throws, and every logged error fails the test.
 class AppDriver {
 public:
-    explicit AppDriver(const AppOptions& options = {});
+    explicit AppDriver(const AppOptions& options = {}) : AppDriver(options, "app") {}
+    virtual ~AppDriver() = default;
 
     Testing::TestHost host;
 
     // Looking and waiting
 
     /// The screen whose entry began last.
-    AppScreen CurrentScreen() const;
-    bool IsFading() const;
+    virtual AppScreen CurrentScreen() const;
+    virtual bool IsFading() const;
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double maxSeconds = 30);
     /// Until the screen has faded in.
     void WaitFor(AppScreen screen);
@@ -50,12 +53,13 @@ public:
 
     /// Waits until the object stands still on the screen, and taps it.
     void Tap(std::string_view object);
+    void TapAt(Vector2 point) { mouse ? host.user.Click(point) : host.user.Tap(point); }
     void PressBack() { host.user.Press(Key::Escape); }
 
     /// Taps the logo away and waits for the gallery.
     void SkipLogo();
     /// Taps the neighbouring tile until the character's is in the middle, where alone a tile opens, and taps that.
-    void TapTile(std::string_view characterId);
+    virtual void TapTile(std::string_view characterId);
 
     /// Waits for the next step of the drawing, and answers its zones; none when the drawing is over.
     std::vector<Ref<ContourDrawable>> WaitForOpenZones();
@@ -66,10 +70,15 @@ public:
     /// Traces all remaining steps, and waits for the show to begin.
     void FinishDrawing();
     /// Until the buttons that follow a show have come in.
-    void WaitForEndOfShow();
+    virtual void WaitForEndOfShow();
 
     /// The files of the finished paintings, below the data folder.
     std::vector<Path> SavedPaintings() const;
+
+protected:
+    AppDriver(const AppOptions& options, const std::string& sceneList);
+
+    const bool mouse;
 
 private:
     Vector2 WaitUntilStill(std::string_view what, const std::function<std::optional<Vector2>()>& position);

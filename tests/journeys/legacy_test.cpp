@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "app_flow/privacy/privacy_banner.h"
+#include "drawing/commands/stage_draw.h"
+#include "drawing/contour/contour_analyzis_settings.h"
+#include "drawing/contour/contour_drawable.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/search.h"
+#include "journeys/legacy_driver.h"
+#include "legacy_app/main_scene/main_scene_manager.h"
+#include "legacy_app/views/ui_view.h"
+#include "support/temporary_folder.h"
+
+namespace Tavo::Plimsy {
+namespace {
+
+/// A character for each kind of show, with each kind of pointer.
+class LegacyJourney : public testing::TestWithParam<std::tuple<std::string, bool>> {};
+
+TEST_P(LegacyJourney, FromTheLogoThroughADrawingAndItsShowAndBack) {
+    const auto& [character, mouse] = GetParam();
+    LegacyDriver app({.width = 480, .height = 270, .mouse = mouse});
+    app.WaitFor(AppScreen::Gallery);
+    app.CloseView("Card/Dressing/Play");
+
+    app.TapTile(character);
+    app.WaitFor(AppScreen::Draw);
+    app.FinishDrawing();
+    EXPECT_FALSE(app.SavedPaintings().empty());
+    app.WaitForEndOfShow();
+    app.Tap("Bar/Home");
+
+    app.WaitFor(AppScreen::Gallery);
+    app.CloseView("Card/Accept");
+    EXPECT_TRUE(PrivacyConsent::IsGiven());
+    EXPECT_TRUE(app.WaitForCentre().ends_with(character));
+
+    app.TapTile(character);
+    app.WaitFor(AppScreen::Choose);
+    app.Tap("Choose/Dance");
+    app.WaitFor(AppScreen::Play);
+    app.WaitForEndOfShow();
+    app.Tap("Bar/Reload");
+    app.host.StepSeconds(3);
+    EXPECT_FALSE(FindSceneObject("Bar/Reload")->GetComponent<Collider2D>()->Enabled());
+    app.WaitForEndOfShow();
+    app.PressBack();
+    app.WaitFor(AppScreen::Gallery);
+    EXPECT_FALSE(FindComponent<UIView>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shows, LegacyJourney, testing::Combine(testing::Values("fish", "car", "owl"), testing::Bool()),
+                         [](const auto& test) {
+                             return std::get<0>(test.param) + (std::get<1>(test.param) ? "ByMouse" : "ByTouch");
+                         });
+
+TEST(LegacyScreens, TheGalleryAndTheToolsAnswerTheChild) {
+    LegacyDriver app;
+    app.EnterGallery();
+    app.Tap("PAGINATIONS_rend_PAGINATION 2");
+    EXPECT_EQ(app.WaitForCentre(), "2 car");
+    app.SwipeGallery(-0.25f, 90);
+    EXPECT_EQ(app.WaitForCentre(), "2 rocket");
+    app.TapTile("rocket");
+    app.WaitFor(AppScreen::Draw);
+
+    const auto settings = ContourAnalyzisSettings::Instance();
+    app.Tap("Pencils/Eraser");
+    EXPECT_FALSE(settings->MarkerIsEraser) << "before the first pencil";
+    const auto zone = app.WaitForOpenZones().front();
+    app.Tap("Pencils/Eraser");
+    EXPECT_TRUE(settings->MarkerIsEraser);
+
+    app.Tap("Pencils/Rainbow");
+    const Color32 firstColor = settings->MarkerColor;
+    app.Trace(zone, 0.3f);
+    EXPECT_NE(settings->MarkerColor, firstColor);
+    app.Tap("Pencils/Blue");
+    app.TraceStep();
+    EXPECT_EQ(ToHtmlColor(ToColor(settings->MarkerColor)), "#3FA9F5FF");
+
+    app.WaitForOpenZones();
+    app.host.Step();
+    app.Tap("Arrows/Previous");
+    EXPECT_EQ(StageDraw::SequenceIndex(), 0);
+    app.WaitForOpenZones();
+    app.host.Step();
+    app.Tap("Arrows/Next");
+    EXPECT_EQ(StageDraw::SequenceIndex(), 1);
+
+    app.Tap("Bar/Home");
+    app.WaitFor(AppScreen::Gallery);
+    EXPECT_TRUE(app.SavedPaintings().empty());
+}
+
+TEST(LegacyScreens, BothFrontEndsShareTheirPaintings) {
+    const Testing::TemporaryFolder data;
+    const AppOptions device{.width = 480, .height = 270, .dataFolder = data.Path()};
+    const auto draw = [](AppDriver& app, std::string_view character) {
+        app.TapTile(character);
+        app.WaitFor(AppScreen::Draw);
+        app.FinishDrawing();
+    };
+    InNewProcess([&] {
+        AppDriver newer(device);
+        newer.SkipLogo();
+        draw(newer, "cat");
+    });
+    InNewProcess([&] {
+        LegacyDriver older(device);
+        older.EnterGallery();
+        for (const auto& zone : FindSceneObject("0 cat")->GetComponentsInChildren<ContourDrawable>()) {
+            EXPECT_TRUE(zone->LoadedUserData()) << zone->Name();
+        }
+        older.TapTile("cat");
+        older.WaitFor(AppScreen::Choose);
+        // Of two presses, the first wins.
+        older.Tap("Choose/Draw");
+        older.PressBack();
+        older.WaitFor(AppScreen::Draw);
+        EXPECT_FALSE(older.WaitForOpenZones().empty());
+        older.PressBack();
+        older.WaitFor(AppScreen::Gallery);
+        draw(older, "fish");
+    });
+    InNewProcess([&] {
+        AppDriver newer(device);
+        newer.SkipLogo();
+        newer.TapTile("fish");
+        newer.WaitFor(AppScreen::Choose);
+    });
+}
+
+}  // namespace
+}  // namespace Tavo::Plimsy

@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/engine_prefs.h"
+#include "legacy_app/carousel/corvin_gallery_controller.h"
+#include "legacy_app/common/legacy_app.h"
+#include "legacy_app/gallery/lidor_gallery_controller.h"
+#include "legacy_app/gallery/lidor_gallery_item.h"
+#include "legacy_app/overlay/fading.h"
+#include "services/services_host.h"
+
+namespace Tavo::Plimsy {
+namespace {
+
+/// A gallery of numbered objects, on a screen whose pixels are its units.
+class LegacyCarousel : public testing::Test, public Tracked, public IGalleryOwner {
+protected:
+    static constexpr float Pitch = 200;
+    static constexpr Vector2 Centre{640, 360};
+
+    void Build(int stockCount, int stored = 0) {
+        EnginePrefs::SetInt("GalleryLastPosition", stored);
+        host.WriteContent("Slot.template.json", R"({"components": {"LidorGalleryItem": {"_extends": [60, 60]}}})");
+        host.Spawn(R"({"tag": "MainCamera", "position": [0, 0, -100], "components": {"Camera": {"size": 360}}})");
+        row = host.Spawn(R"({"components": {"CorvinBounds": {"minX": -560, "maxX": 560, "minY": -200, "maxY": 200},
+                  "LidorGalleryController": {"item": "Slot", "distanceBetweenItems": 200, "minDistanceForMove": 10}}})")
+                  ->GetComponent<LidorGalleryController>();
+        for (int index = 0; index < stockCount; ++index) {
+            row->stockList.push_back(
+                host.Spawn(fmt::format(R"({{"name": "{}", "components": {{"LidorItemController": {{}}}}}})", index)));
+        }
+        Current = this;
+        host.Step(2);
+    }
+
+    /// The index in the centre, once the row rests there exactly and every slot holds its own object.
+    int Settle() {
+        EXPECT_TRUE(host.StepUntil([&] { return !row->IsMoving(); }));
+        EXPECT_NEAR(row->ZeroItem()->getX(), 0, 0.01f);
+        const int count = row->StockCount();
+        for (const auto& slot : row->ItemList()) {
+            const int place = RoundToInt(slot->getX() / Pitch);
+            EXPECT_EQ(slot->ItemIndex(), (row->ZeroItem()->ItemIndex() + place + count) % count);
+            EXPECT_TRUE(slot->Item()->transform().Parent() == slot->transform().GetComponent<Transform>());
+        }
+        return row->ZeroItem()->ItemIndex();
+    }
+
+    void StartAnimOnClickedCharacter(const Ref<SceneObject>& character) override {
+        opened.push_back(character->Name());
+    }
+    void BlockTouches() override {}
+
+    Testing::ServicesHost host;
+    Ref<LidorGalleryController> row;
+    std::vector<std::string> opened;
+};
+
+TEST_F(LegacyCarousel, BuildsNoMoreSlotsThanStockRoundTheStoredPosition) {
+    Build(5, 8);
+    EXPECT_EQ(row->ExtremeLeftIndex(), -2);
+    EXPECT_EQ(row->ExtremeRightIndex(), 2);
+    EXPECT_EQ(Settle(), 3);
+}
+
+TEST_F(LegacyCarousel, AnEmptyStockTakesTouchesQuietly) {
+    Build(0);
+    host.user.Swipe(Centre, {100, 360});
+    row->Hunt(1, 0.1f);
+    host.Step(20);
+    EXPECT_FALSE(row->IsMoving());
+}
+
+TEST_F(LegacyCarousel, TapsStepOrOpenWithFingerAndMouse) {
+    Build(10);
+    host.user.Tap({900, 360});
+    EXPECT_EQ(Settle(), 1);
+    host.user.Click({400, 360});
+    EXPECT_EQ(Settle(), 0);
+    host.user.Click({400, 700});
+    EXPECT_EQ(Settle(), 0) << "outside the bounds";
+
+    host.user.Click({400, 360});
+    host.Step(25);
+    host.user.Click(Centre);
+    EXPECT_EQ(Settle(), 9);
+    EXPECT_TRUE(opened.empty()) << "a tap on a gliding row only centres it";
+
+    Fading::BeginFade(Fading::Uncover, 0.2f);
+    host.user.Click(Centre);
+    host.StepSeconds(0.3);
+    row->SetLockScroll(true);
+    host.user.Click(Centre);
+    EXPECT_TRUE(opened.empty());
+
+    row->SetLockScroll(false);
+    host.user.Click(Centre);
+    EXPECT_EQ(opened, std::vector<std::string>{"9"});
+}
+
+TEST_F(LegacyCarousel, AHarderFlingGoesFurtherAndTheRingStaysWhole) {
+    Build(20);
+    host.user.Swipe({700, 360}, {560, 360}, 40);
+    EXPECT_EQ(Settle(), 1);
+    host.user.Drag({1150, 360}, {150, 360}, 4);
+    EXPECT_GE(Settle(), 8) << "the finger itself covered five slots";
+}
+
+TEST_F(LegacyCarousel, HuntsTheShortWayEvenWithinOneFrame) {
+    Build(10, 1);
+    const auto start = row->ZeroItem();
+    row->Hunt(9, 0.5f);
+    EXPECT_EQ(Settle(), 9);
+    EXPECT_NEAR(start->getX(), 2 * Pitch, 0.01f);
+
+    row->Hunt(4, 0.001f, /*playOnHunt=*/true);
+    EXPECT_EQ(Settle(), 4);
+    host.StepSeconds(0.2);
+    EXPECT_EQ(opened, std::vector<std::string>{"4"});
+}
+
+TEST_F(LegacyCarousel, SlotsLieOnAnArcAndGrowInTheCentre) {
+    Build(3);
+    EXPECT_EQ(row->ZeroItem()->transform().LocalScale(), Vector3(1.2f, 1.2f, 1));
+    const Transform& right = row->ItemList().back()->transform();
+    EXPECT_NEAR(right.LocalPosition().x, 199.99f + 12, 0.01f);
+    EXPECT_NEAR(right.LocalPosition().y, -2 - 12, 0.01f);
+    EXPECT_NEAR(right.LocalEulerAngles().z, 360 - 1.146f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Tavo::Plimsy
