@@ -29,6 +29,7 @@ public:
     bool IsNetworkReachable() const override { return isNetworkReachable; }
 
     void OpenLink(const std::string& link) override { openedLinks.push_back(link); }
+    void Share(const SharedText& shared) override { sharedTexts.push_back(shared); }
     bool IsAppInstalled(const std::string& packageId) const override {
         return Answer(installedApps.contains(packageId));
     }
@@ -54,6 +55,7 @@ public:
     bool isBroken = false;
 
     std::vector<std::string> openedLinks;
+    std::vector<SharedText> sharedTexts;
     std::vector<std::string> launchedApps;
 
 private:

@@ -138,6 +138,13 @@ void DesktopDevice::OpenLink(const std::string& link) {
     }
 }
 
+void DesktopDevice::Share(const SharedText& shared) {
+    const fs::path file = Application::DataFolder() / "shared.txt";
+    Files::Write(file, shared.text);
+    EngineLog::Info("The shared text is in " + file.string());
+    OpenLink(file.string());
+}
+
 bool DesktopDevice::IsAppInstalled(const std::string& packageId) const {
     return FindDesktopEntry(packageId).has_value();
 }

@@ -22,6 +22,8 @@ public:
     bool IsNetworkReachable() const override;
 
     void OpenLink(const std::string& link) override;
+    /// The desktop has no chooser: the text goes to "shared.txt" in the data folder, which is then opened.
+    void Share(const SharedText& shared) override;
     bool IsAppInstalled(const std::string& packageId) const override;
     void LaunchApp(const std::string& packageId) override;
 

@@ -53,6 +53,13 @@ struct UsageReporting {
     bool performanceReporting = true;
 };
 
+/// A text on its way to another app, which the user picks from a list with that title.
+struct SharedText {
+    std::string text;
+    std::string type;
+    std::string chooserTitle;
+};
+
 /// Everything that the app asks of the machine it runs on. Main thread only; a query that fails throws.
 class Device {
 public:
@@ -77,6 +84,7 @@ public:
 
     /// Hands a link to whatever app the system has for it.
     virtual void OpenLink(const std::string& link) = 0;
+    virtual void Share(const SharedText& shared) = 0;
     virtual bool IsAppInstalled(const std::string& packageId) const = 0;
     /// Starts another app afresh, in a task of its own. Throws when it cannot be started.
     virtual void LaunchApp(const std::string& packageId) = 0;
