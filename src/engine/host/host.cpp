@@ -13,6 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
+#include "engine/debug/debug_console.h"
 #include "engine/inject/contexts.h"
 #include "engine/input/event_pump.h"
 #include "engine/net/web_request.h"
@@ -61,6 +62,7 @@ void OpenPlatform(const HostOptions& options) {
 Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
     CheckFolders(options.application);
     Application::Begin(options.application);
+    if (options.application.development) console = std::make_unique<DebugConsole>();
     Time::Reset();
     Resources::Library().Mount(std::make_unique<FolderStore>(options.application.contentFolder));
     const bool realDevices = options.display == Display::Window;
@@ -126,7 +128,7 @@ void Host::RunFrame(double realSeconds) {
     FinishFrame();
 }
 
-void Host::ReadInput() { events->Pump(); }
+void Host::ReadInput() { events->Pump(console ? console->CapturedInput() : nullptr); }
 
 void Host::StepLogic() {
     while (Time::NextFixedStep()) {
@@ -156,6 +158,7 @@ void Host::Draw() {
 
 void Host::FinishFrame() {
     Routines::Resume(RoutinePhase::EndOfFrame);
+    if (console) Guarded([this] { console->RunFrame(); });
     if (presenter) presenter->Present();
     Lifetime::DestroyPending();
     Scenes::CarryOutLoads();
@@ -179,6 +182,7 @@ void Host::Quit() {
     Scenes::Use({});
     PointerEvents::Reset();
     GuiPasses::Reset();
+    console.reset();
 
     Lifetime::DestroyPending();
     Lifetime::Reset();

@@ -9,6 +9,7 @@
 namespace Tavo {
 
 class AudioOutput;
+class DebugConsole;
 class EventPump;
 class Device;
 class Presenter;
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<Presenter> presenter;
     std::unique_ptr<EventPump> events;
     std::unique_ptr<AudioOutput> audio;
+    /// Only in a development run.
+    std::unique_ptr<DebugConsole> console;
     bool hasQuit = false;
 };
 

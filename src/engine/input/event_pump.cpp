@@ -29,10 +29,15 @@ EventPump::EventPump(bool openGameControllers) : subsystems(SDL_INIT_EVENTS) {
 
 EventPump::~EventPump() { SDL_QuitSubSystem(subsystems); }
 
-void EventPump::Pump() {
+void EventPump::Pump(InputState* captor) {
     const bool wasFocused = focused;
     const bool wasPaused = paused;
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    InputState& receiver = captor ? *captor : Input::State();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, receiver);
+    if (captor) {
+        captor->Advance();
+        Input::State().ReleaseAll();
+    }
     Input::State().Advance();
     if (focused != wasFocused) Application::SetFocus(focused);
     if (paused != wasPaused) Application::SetPaused(paused);
@@ -43,38 +48,38 @@ void EventPump::Post(const TouchEvent& touch) {
     SDL_PushEvent(&event);
 }
 
-void EventPump::Handle(const SDL_Event& event) {
+void EventPump::Handle(const SDL_Event& event, InputState& receiver) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: return Application::Quit();
-        case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true);
-        case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false);
+        case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true, receiver);
+        case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false, receiver);
         case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); return;
         case SDL_CONTROLLERDEVICEREMOVED:
             return SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
-                case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
-                case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+                case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true, receiver);
+                case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false, receiver);
+                case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true, receiver);
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: return SetPaused(false);
+                case SDL_WINDOWEVENT_SHOWN: return SetPaused(false, receiver);
                 default: return;
             }
         default:
-            if (auto input = ToInputEvent(event)) Input::State().Push(std::move(*input));
+            if (auto input = ToInputEvent(event)) receiver.Push(std::move(*input));
     }
 }
 
-void EventPump::SetFocused(bool now) {
+void EventPump::SetFocused(bool now, InputState& receiver) {
     focused = now;
-    if (!focused) Input::State().ReleaseAll();
+    if (!focused) receiver.ReleaseAll();
 }
 
-void EventPump::SetPaused(bool now) {
+void EventPump::SetPaused(bool now, InputState& receiver) {
     paused = now;
-    if (paused) Input::State().ReleaseAll();
+    if (paused) receiver.ReleaseAll();
 }
 
 }  // namespace Tavo

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/application.h"
+#include "engine/text/font_files.h"
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include <hb.h>
@@ -107,14 +107,8 @@ namespace {
 
 enum Slot { Regular, Bold, Arabic, EastAsian, SlotCount };
 
-/// A font packaged with the content holds over the one that the system has installed.
-Path Locate(const Path& installedAs) {
-    const Path packaged = Application::Info().contentFolder / "Fonts" / installedAs.filename();
-    return Files::Exists(packaged) ? packaged : "/usr/share/fonts/truetype" / installedAs;
-}
-
 const Font& Loaded(Slot slot) {
-    constexpr std::array Names{"andika/Andika-Regular.ttf", "andika/Andika-Bold.ttf", "dejavu/DejaVuSans.ttf",
+    constexpr std::array Names{"andika/Andika-Regular.ttf", "andika/Andika-Bold.ttf", DejaVuSans,
                                "wqy/wqy-microhei.ttc"};
     static std::array<std::optional<Font>, SlotCount> fonts;
     if (!fonts[slot]) fonts[slot].emplace(Locate(Names[slot]));
