@@ -31,6 +31,8 @@ struct LoopbackServer::State {
         const std::lock_guard lock(mutex);
         requests.push_back(
             {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        for (const auto& [field, file] : request.files)
+            requests.back().body += field + ", " + file.filename + ", " + file.content_type + "\n" + file.content;
         std::vector<Reply>& queue = replies[request.path];
         if (queue.empty()) return {.status = 404};
         const Reply reply = queue.front();

@@ -28,6 +28,7 @@ public:
         std::string method;
         std::string target;
         std::map<std::string, std::string> headers;
+        /// Of a multipart form: for each part a line "field, file name, type" and then its bytes.
         std::string body;
     };
 
