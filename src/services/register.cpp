@@ -3,6 +3,8 @@
 #include "imageprocessing/register.h"
 #include "services/app_state/register.h"
 #include "services/apps_registry/register.h"
+#include "services/debug_pages/register.h"
+#include "services/issue_reporter/register.h"
 #include "services/logging/register.h"
 #include "services/prefs/register.h"
 #include "services/settings/register.h"
@@ -20,6 +22,8 @@ void RegisterServices() {
     RegisterAppState();
     RegisterAppsRegistry();
     RegisterTextSpacing();
+    RegisterDebugPages();
+    RegisterIssueReporter();
 }
 
 }  // namespace Tavo::ToolKit

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::ToolKit {
+
+void RegisterDebugPages();
+
+}  // namespace Tavo::ToolKit

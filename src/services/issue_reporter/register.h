@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::ToolKit {
+
+void RegisterIssueReporter();
+
+}  // namespace Tavo::ToolKit
