@@ -51,7 +51,8 @@ int Run(int argc, char** argv) {
         ->type_name("WxH");
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     command.add_flag("--tv", options.tv, "Behave as on a television, with a remote control");
-    command.add_flag("--development", options.application.development, "Development build, with the debug console (F1)");
+    command.add_flag("--development", options.application.development,
+                     "Development build, with the debug console (F1)");
     command.add_option("--scenes", sceneList, "Which scene list runs")->type_name("NAME")->capture_default_str();
     command.set_version_flag("--version", "Plimsy " PLIMSY_VERSION);
     try {

@@ -194,7 +194,8 @@ TEST_F(Reporter, FetchesAnIssueAsTextOrNone) {
     server.Serve(IssuePath + "/PLIM-1", "{}");
     std::map<std::string, std::optional<std::string>> answers;
     for (const std::string id : {"PLIM-1", "PLIM-9"}) {
-        controller->StartRoutine(JrExtensions::GetBugJsonRoutine({server.Url()}, id, [&, id](const auto& text) { answers[id] = text; }));
+        controller->StartRoutine(
+            JrExtensions::GetBugJsonRoutine({server.Url()}, id, [&, id](const auto& text) { answers[id] = text; }));
     }
     FinishRequests(host);
     EXPECT_THAT(answers, ElementsAre(Pair("PLIM-1", "{}"), Pair("PLIM-9", std::nullopt)));
@@ -223,8 +224,8 @@ TEST_F(Reporter, NoTokenShowsInALogAPageOrAnAttachment) {
     for (int round = 0; round < 2; ++round, host.Step()) FinishRequests(host);
     const auto attachments = Posted(IssuePath + "/PLIM-1/attachments");
     EXPECT_THAT(attachments, SizeIs(4));
-    const auto discreet = Each(Not(AnyOf(HasSubstr("s3cr3t"), HasSubstr("t0ken"),
-                                         HasSubstr(ToBase64("bo@plimsy.example:t0ken")))));
+    const auto discreet =
+        Each(Not(AnyOf(HasSubstr("s3cr3t"), HasSubstr("t0ken"), HasSubstr(ToBase64("bo@plimsy.example:t0ken")))));
     for (const auto& texts : {seen, attachments, host.Log()}) EXPECT_THAT(texts, discreet);
 }
 

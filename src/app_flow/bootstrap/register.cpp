@@ -1,11 +1,11 @@
 #include "app_flow/bootstrap/register.h"
 
 #include "app_flow/bootstrap/bootstrapper.h"
+#include "app_flow/bootstrap/debug_console_tools.h"
 #include "app_flow/bootstrap/installers.h"
 #include "engine/core/application.h"
 #include "engine/core/type.h"
 #include "engine/debug/debug_console.h"
-#include "app_flow/bootstrap/debug_console_tools.h"
 
 namespace Tavo::Plimsy {
 

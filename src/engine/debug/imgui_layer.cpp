@@ -27,15 +27,26 @@ constexpr float ShortestFrameSeconds = 0.001f;
 constexpr ImWchar Characters[] = {0x20, 0x17F, 0x400, 0x4FF, 0x2190, 0x2199, 0x25B6, 0x25C0, 0x2715, 0x2716, 0};
 
 constexpr std::pair<ImGuiKey, Key> EditingKeys[] = {
-    {ImGuiKey_Tab, Key::Tab},         {ImGuiKey_LeftArrow, Key::Left},
-    {ImGuiKey_RightArrow, Key::Right}, {ImGuiKey_UpArrow, Key::Up},
-    {ImGuiKey_DownArrow, Key::Down},  {ImGuiKey_PageUp, Key::PageUp},
-    {ImGuiKey_PageDown, Key::PageDown}, {ImGuiKey_Home, Key::Home},
-    {ImGuiKey_End, Key::End},         {ImGuiKey_Delete, Key::Delete},
-    {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Space, Key::Space},
-    {ImGuiKey_Enter, Key::Enter},     {ImGuiKey_Escape, Key::Escape},
-    {ImGuiKey_A, Key::A}, {ImGuiKey_C, Key::C}, {ImGuiKey_V, Key::V},
-    {ImGuiKey_X, Key::X}, {ImGuiKey_Y, Key::Y}, {ImGuiKey_Z, Key::Z},
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},
+    {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_PageUp, Key::PageUp},
+    {ImGuiKey_PageDown, Key::PageDown},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Enter, Key::Enter},
+    {ImGuiKey_Escape, Key::Escape},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Y, Key::Y},
+    {ImGuiKey_Z, Key::Z},
 };
 
 void SetUpStyle(float scale) {
@@ -66,7 +77,8 @@ Ref<Texture2D> BuildFont(ImFontAtlas& atlas, float scale) {
 
 void FeedPointer(ImGuiIO& io, const InputState& input) {
     io.MousePos = {input.MousePosition().x, io.DisplaySize.y - input.MousePosition().y};
-    for (int button = 0; button < MouseButtonCount; ++button) io.MouseDown[button] = input.MouseButtonState(button).held;
+    for (int button = 0; button < MouseButtonCount; ++button)
+        io.MouseDown[button] = input.MouseButtonState(button).held;
     io.MouseWheelH = -input.WheelDelta().x;
     io.MouseWheel = input.WheelDelta().y;
 }

@@ -38,7 +38,8 @@ void LocalPrefsViewBuilder::DrawResults() {
     resultNode = rows.AddSection("Local Prefs - " + TimeStamp());
     for (const KeyValue& entry : keyValues) {
         DebugNode::Handler onChanged;
-        if (!RemoteSecrets::IsSecret(entry.Key)) onChanged = [entry](DebugNode& field) { OnValueChanged(field, entry); };
+        if (!RemoteSecrets::IsSecret(entry.Key))
+            onChanged = [entry](DebugNode& field) { OnValueChanged(field, entry); };
         resultNode->AddTextField(entry.Key, entry.Value, std::move(onChanged));
     }
 }

@@ -48,7 +48,8 @@ std::string ValueText(const AnalyticsKey& key, Source source) {
 
 RemotePrefsViewBuilder::RemotePrefsViewBuilder() : PrefsPage("Remote Prefs Inspector") {
     DebugNode& section = *rows.AddSection("Refresh");
-    for (const auto& [label, source] : RefreshButtons) section.AddButton(label, [this, source] { RefreshData(source); });
+    for (const auto& [label, source] : RefreshButtons)
+        section.AddButton(label, [this, source] { RefreshData(source); });
     rows.AddButton("Clear", [this] { Clear(); }, DebugIcon::Action);
 }
 

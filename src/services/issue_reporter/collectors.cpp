@@ -24,7 +24,9 @@ constexpr const char* EnginePrefsTitle = "Engine Prefs";
 constexpr const char* LocalPrefsTitle = "Local Prefs";
 constexpr const char* CachedIconPrefix = "vrk.cp.icon";
 
-std::string Header(std::string_view title) { return fmt::format("{0}\n{1}\n{0}\n\n", std::string(Columns, '#'), title); }
+std::string Header(std::string_view title) {
+    return fmt::format("{0}\n{1}\n{0}\n\n", std::string(Columns, '#'), title);
+}
 
 std::string DumpLine(const std::string& key, std::string_view value, std::string_view suffix = {}) {
     if (RemoteSecrets::IsSecret(key)) value = RemoteSecrets::Placeholder;
@@ -83,7 +85,8 @@ struct JrEngineLog::Collector {
 };
 
 JrEngineLog::JrEngineLog(const SettingsData& newSettings)
-    : collector(new Collector{newSettings.NormalLogEnabled, newSettings.WarningsLogEnabled, newSettings.ErrorsLogEnabled}),
+    : collector(
+          new Collector{newSettings.NormalLogEnabled, newSettings.WarningsLogEnabled, newSettings.ErrorsLogEnabled}),
       listener(EngineLog::AddListener(std::bind_front(&Collector::HandleLog, collector))) {}
 
 JrEngineLog::~JrEngineLog() { EngineLog::RemoveListener(listener); }

@@ -94,7 +94,8 @@ Routine JrController::FetchProjectDataRoutine() {
 void JrController::SendReport() {
     if (!isDataFetched) return;
     const ReportData report = ReportUI->GenerateReportData();
-    StartRoutine(SendIssuePost({report.Title, report.Description, BugTypeId(), report.VersionID, AssigneeId()}, report));
+    StartRoutine(
+        SendIssuePost({report.Title, report.Description, BugTypeId(), report.VersionID, AssigneeId()}, report));
 }
 
 Routine JrController::SendIssuePost(Issue issue, ReportData report) {

@@ -24,7 +24,8 @@ std::string IssueBody(const Issue& issue, const std::string& projectKey) {
                               Json(issue.versionId).Print());
     }
     fields += R"(,"customfield_10017": [{"value": "Development"}])";
-    if (!issue.assigneeId.empty()) fields += fmt::format(R"(,"assignee": {{"id": {}}})", Json(issue.assigneeId).Print());
+    if (!issue.assigneeId.empty())
+        fields += fmt::format(R"(,"assignee": {{"id": {}}})", Json(issue.assigneeId).Print());
     fields += R"(,"components": [{"name": "Google"}]})";
     return R"({"fields":)" + fields + "}";
 }

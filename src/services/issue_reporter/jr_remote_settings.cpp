@@ -47,8 +47,9 @@ template <class Entry, class Create>
 void JrRemoteSettings::GetSomeSettings(const std::string& url, std::vector<Entry>& entries, size_t fieldCount,
                                        Create create) const {
     if (!Device::Current().IsNetworkReachable()) {
-        EngineLog::Info("<color=red>Cannot load settings for JrCreator from remote server because has not network "
-                        "connection</color>");
+        EngineLog::Info(
+            "<color=red>Cannot load settings for JrCreator from remote server because has not network "
+            "connection</color>");
         return;
     }
     for (const std::string& record : FilledPieces(SettingsWebRequest(url), '/')) {

@@ -1,8 +1,9 @@
 #include "services/keys/analytics_key.h"
 
-#include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/core/strings.h"
 
 namespace Tavo::ToolKit {
 namespace {
@@ -12,14 +13,6 @@ constexpr const char* LegacyModule = "legacy";
 
 std::string OrUnknown(std::string_view part) {
     return std::string(part.empty() ? AnalyticsKey::EmptyParameterValue : part);
-}
-
-std::vector<std::string> NonEmptyPieces(std::string_view text) {
-    std::vector<std::string> pieces;
-    std::istringstream stream{std::string(text)};
-    for (std::string piece; std::getline(stream, piece, Separator);)
-        if (!piece.empty()) pieces.push_back(piece);
-    return pieces;
 }
 
 }  // namespace
@@ -83,7 +76,9 @@ std::string AnalyticsKey::GetStoreShortName(VornAppStore store) {
 }
 
 AnalyticsKeyTuple StringExtensions::AnalyticsKeyParts(std::string_view text) {
-    const auto pieces = NonEmptyPieces(text);
+    std::vector<std::string> pieces;
+    for (const std::string_view piece : Strings::Split(text, Separator))
+        if (!piece.empty()) pieces.emplace_back(piece);
     if (!pieces.empty() && (pieces[0] == VrkAnalyticsKey::ModuleName || pieces[0] == AppAnalyticsKey::ModuleName)) {
         if (pieces.size() == 4)
             return {.module = pieces[0], .topic = pieces[2], .action = pieces[3], .store = pieces[1]};

@@ -10,8 +10,8 @@
 namespace Tavo::ToolKit::UriUtilities {
 
 std::string GetAppStoreUriWithoutReferral(const std::string& appId) {
-    return "market://details?id=" +
-           Url::Escape(appId);  // Ids come from downloaded lists; a real one needs no escaping.
+    // Ids come from downloaded lists; a real one needs no escaping.
+    return "market://details?id=" + Url::Escape(appId);
 }
 
 std::string GetCampaignLinkSuffix(VornAppReferalsSource source, VornAppBrand) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/strings.h"
 #include "engine/core/type_name.h"
 
 namespace Tavo::ToolKit::ExceptionExtension {
@@ -25,12 +26,6 @@ void Collect(const std::exception& exception, std::vector<const std::exception*>
     }
 }
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
-}
-
 }  // namespace
 
 std::vector<const std::exception*> GetAllExceptions(const std::exception& exception) {
@@ -42,7 +37,7 @@ std::vector<const std::exception*> GetAllExceptions(const std::exception& except
 std::string ToFormattedString(const std::exception& exception) {
     std::string text;
     for (const std::exception* each : GetAllExceptions(exception)) {
-        const std::string_view message = Trimmed(each->what());
+        const std::string_view message = Strings::Trim(each->what());
         if (message.empty()) continue;
         if (!text.empty()) text += '\n';
         text.append(message).append("\r\n\t").append(FullTypeName(typeid(*each)));

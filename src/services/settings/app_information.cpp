@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "foundation/text/string_extensions.h"
 #include "services/config/app_config.h"
 
@@ -24,14 +25,6 @@ void Carry(int& part, int limit, int& higher) {
     if (part < limit) return;
     part = 0;
     if (higher < std::numeric_limits<int>::max()) ++higher;
-}
-
-std::vector<std::string_view> PartsOf(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (size_t dot; (dot = text.find('.')) != std::string_view::npos; text.remove_prefix(dot + 1))
-        parts.push_back(text.substr(0, dot));
-    parts.push_back(text);
-    return parts;
 }
 
 }  // namespace
@@ -59,12 +52,7 @@ std::string AppInformation::BundleIdentifier() const {
     return prefixBundleId + "." + StringExtensions::Or(shortBundleId, "*");
 }
 
-std::string AppInformation::GetLowerInvariantPrefixBundleId() const {
-    std::string lower = prefixBundleId;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return lower;
-}
+std::string AppInformation::GetLowerInvariantPrefixBundleId() const { return Strings::ToLower(prefixBundleId); }
 
 void AppInformation::UpdateAppTag(const std::string& tag) {
     if (appTag.empty()) appTag = tag;
@@ -94,7 +82,7 @@ int AppInformation::GetAssetBundleCode(const Version& version) {
 }
 
 int AppInformation::GetAssetBundleCode(std::string_view text) {
-    const auto parts = PartsOf(text);
+    const auto parts = Strings::Split(text, '.');
     if (parts.size() != 3 && parts.size() != 4) return FallbackAssetBundleCode;
     std::array<int, 3> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {

@@ -104,14 +104,17 @@ Ref<DownloadingProgress> Download(const BundleVersion& identity, int version, in
 void Init() {
     if (std::exchange(isInited, true)) return;
     ReadLocalVersionFiles();
-    RemoteConfig::Initialized.Subscribe(UpdateRemoteSettingsValue);
+    RemoteConfig::Initialized.Unsubscribe(&isInited);
+    RemoteConfig::Initialized.Subscribe(&isInited, UpdateRemoteSettingsValue);
     UpdateRemoteSettingsValue();
     Debug::Log({"AudioLoader: Init: Current AL config file version: ", ToText(CurrentRevision())});
 }
 
 bool IsInited() { return isInited; }
+void SetIsInited(bool value) { isInited = value; }
 
 bool IsUpdated() { return isUpdated; }
+void SetIsUpdated(bool value) { isUpdated = value; }
 
 std::string BasePath() {
     return Format("{0}/{1}/{2}/{3}/audio/", Client::AppFilesContainer(), AppConfig::BuildModeContainer,

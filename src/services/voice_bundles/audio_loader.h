@@ -17,8 +17,11 @@ inline constexpr Hash128 BundleHash = {{1, 1, 1, 1}};
 /// Reads the version file, and fetches a newer one whenever remote configuration announces it.
 void Init();
 bool IsInited();
+/// Clearing it makes the next `Init` read the version file again.
+void SetIsInited(bool value);
 /// Whether the current version file is known to be the newest.
 bool IsUpdated();
+void SetIsUpdated(bool value);
 
 /// The storage folder of the app's voice files, with a slash at its end.
 std::string BasePath();
