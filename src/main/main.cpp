@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/numbers.h"
+#include "engine/core/terminal.h"
 #include "engine/host/host.h"
 #include "legacy_app/register.h"
 
@@ -52,7 +53,7 @@ int Run(int argc, char** argv) {
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     command.add_flag("--tv", options.tv, "Behave as on a television, with a remote control");
     command.add_flag("--development", options.application.development,
-                     "Development build, with the debug console (F1)");
+                     "Development build, with the debug console (F1) and the whole log");
     command.add_option("--scenes", sceneList, "Which scene list runs")->type_name("NAME")->capture_default_str();
     command.set_version_flag("--version", "Plimsy " PLIMSY_VERSION);
     try {
@@ -61,6 +62,7 @@ int Run(int argc, char** argv) {
         return command.exit(answered);
     }
     options.application.dataFolder = std::filesystem::absolute(dataFolder);
+    Terminal::ShowErrorsOnly(!options.application.development);
 
     Plimsy::RegisterLegacyApp();
     Host host(options);

@@ -3,11 +3,11 @@
 #include <execinfo.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 
+#include "engine/core/terminal.h"
 #include "engine/core/type_name.h"
 
 namespace Tavo {
@@ -34,16 +34,8 @@ LogState& State() {
     return *state;
 }
 
-const char* Prefix(LogType type) {
-    switch (type) {
-        case LogType::Log: return "";
-        case LogType::Warning: return "warning: ";
-        default: return "error: ";
-    }
-}
-
 void ConsoleHandler::Write(LogType type, std::string_view message) {
-    std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+    Terminal::Print(type, message);
     std::unique_lock lock(State().mutex);
     const auto listeners = State().listeners;
     lock.unlock();
