@@ -122,6 +122,8 @@ int GalleryFactory::CreateCharacterScrollObjects() {
         characterAnimateObjects[key] = InstanceWith<AnimateCharacterObject>(record->Preset, characterContainer);
     }
     for (const auto& [index, record] : model->CrossPromosByIndex()) {
+        // A record only names a place and its colours. Until someone gives it a picture, it has no tile.
+        if (!record->Preset) continue;
         crossPromoAnimateObjects.Add(index, record->Preset->AddComponent<AnimateCrossPromo>());
         record->Preset->transform().SetParent(crossPromoContainer, Keep::LocalPose);
     }
@@ -142,8 +144,8 @@ void GalleryFactory::UpdateScrollCharacter(CharacterScrollObject& tile) {
     if (const auto* character = model->CharactersByIndex().Find(tile.Index())) {
         const CharacterKey key{(*character)->Id, (*character)->CategoryType};
         FillCharacterTile(tile, *character, characterAnimateObjects.at(key));
-    } else if (const auto* promo = model->CrossPromosByIndex().Find(tile.Index())) {
-        FillCharacterTile(tile, *promo, crossPromoAnimateObjects.At(tile.Index()));
+    } else if (const Content* picture = crossPromoAnimateObjects.Find(tile.Index())) {
+        FillCharacterTile(tile, model->GetCrossPromoDtoByIndex(tile.Index()), *picture);
     }
 }
 

@@ -99,6 +99,11 @@ TEST_F(Gallery, PromotionsTakeValidRemotePositionsAndTheNextCharactersLook) {
     EXPECT_EQ(model->GetCrossPromoDtoByIndex(1)->CategoryType, Toys);
     EXPECT_EQ(model->GetCrossPromoDtoByIndex(3)->FrameColor, model->GetCharacterDtoByIndex(4)->FrameColor);
     EXPECT_THAT(model->GetCrossPromoDtoByIndex(3)->Badges.Keys(), ElementsAre(BadgeType::NewApp));
+
+    const auto factory = Get<GalleryFactory>();
+    factory->CreateModule();
+    factory->Dispose();
+    EXPECT_EQ(factory->CreateCharacterScrollObjects(), std::ssize(model->CharactersByIndex())) << "none has a picture";
 }
 
 TEST_F(Gallery, OnlyTheCentreTileIsPickedAndNeverOneThatIsComingSoon) {
