@@ -2,7 +2,9 @@
 #include "app_flow/play/play_main_window.h"
 #include "app_flow/playables/drawn_scenario_player.h"
 #include "app_flow/playables/playable_scenario_player.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/search.h"
+#include "engine/ui/rect_transform.h"
 #include "scenario/commands/scenario_stages_end.h"
 #include "screen_fixture.h"
 #include "support/remote_texts.h"
@@ -13,7 +15,7 @@ namespace {
 
 class PlayScreen : public ScreenFixture {
 protected:
-    PlayScreen() { entities->only = buttons; }
+    explicit PlayScreen(const Testing::TestOptions& options = {}) : ScreenFixture(options) { entities->only = buttons; }
 
     void Open(const Ref<SceneObject>& drawnCharacter = nullptr) {
         const auto model = services.Create<PlayModel>();
@@ -29,7 +31,7 @@ protected:
         host.StepSeconds(1);
         std::string names;
         for (const auto& button : window->transform().Children()) {
-            if (button->sceneObject().ActiveSelf() && ScreenPoint(*button).x < 1280) names += button->Name() + " ";
+            if (button->sceneObject().ActiveSelf() && ScreenPoint(*button).x < Screen::Size().x) names += button->Name() + " ";
         }
         return names;
     }
@@ -94,6 +96,29 @@ TEST_F(PlayScreen, OnlyAUsableRemoteListReplacesTheButtons) {
         FindComponent<Puppet>()->end();
         EXPECT_EQ(ButtonsOnScreen(), expected) << text;
     }
+}
+
+class PlayScreenOnALongPhone : public PlayScreen {
+protected:
+    PlayScreenOnALongPhone() : PlayScreen({.width = 2400, .height = 1080}) {}
+
+    /// On the screen, of the button's left (-1) or right (1) edge.
+    float Edge(std::string_view name, float side) {
+        const auto button = window->transform().Find(name)->GetComponent<RectTransform>();
+        const Vector3 edge = button->transform().TransformPoint({side * button->SizeDelta().x / 2, 0, 0});
+        return Camera::Main()->WorldToScreen(edge).x;
+    }
+};
+
+TEST_F(PlayScreenOnALongPhone, ButtonsWaitOutOfSightAndThenKeepClearOfTheNotch) {
+    constexpr float Notch = 120;
+    Open();
+    host.Step();
+    EXPECT_GT(Edge("Home", -1), Notch);
+    EXPECT_GT(Edge("Next", -1), 2400);
+    FindComponent<Puppet>()->end();
+    EXPECT_EQ(ButtonsOnScreen(), "Home Restart Redraw Next ");
+    EXPECT_LT(Edge("Next", 1), 2400 - Notch);
 }
 
 class Playables : public ScreenFixture {
