@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app_flow/keys/prefs_names.h"
 #include "app_flow/characters/category_type.h"
 #include "app_flow/popups/model/application_timer.h"
 #include "app_flow/popups/model/pop_up_data.h"
@@ -11,9 +12,9 @@ namespace Tavo::Plimsy {
 
 /// The engine preferences of the pop-ups. The last two are followed by a category's name.
 namespace PopUpSystemKeys {
-inline constexpr std::string_view IntroPopUpSeen = "PopUpIntroSeen";
-inline constexpr std::string_view PromoPopUpShowCount = "PopUpPromoShowCount_";
-inline constexpr std::string_view PromoPopUpCharacterSeen = "PopUpPromoCharacterSeen_";
+inline constexpr std::string_view IntroPopUpSeen = PrefsNames::PopUpIntroSeen;
+inline constexpr std::string_view PromoPopUpShowCount = PrefsNames::PopUpPromoShowCountPrefix;
+inline constexpr std::string_view PromoPopUpCharacterSeen = PrefsNames::PopUpPromoCharacterSeenPrefix;
 }  // namespace PopUpSystemKeys
 
 /// Knows which packs are new, and whether it is time for a pop-up.
