@@ -165,6 +165,15 @@ TEST_F(FireworksShow, StaysUnpreparedWithoutARequiredComponent) {
     EXPECT_EQ(camera->OrthographicSize(), 500);
 }
 
+TEST_F(FireworksShow, EndsAlsoWithoutItsSky) {
+    host.WriteContent("FireworksModule/Fader.template.json", "{}");
+    Prepare()->StartProcess();
+    host.Step();
+    EXPECT_TRUE(host.Logged("FireworksModule/Fader - NOT FOUND"));
+    EXPECT_FALSE(drawing->Enabled()) << "the fade is over at once";
+    EXPECT_TRUE(Ends(1));
+}
+
 TEST_F(FireworksShow, TouchesLaunchFireworksOnlyWhileItRuns) {
     const auto entry = Prepare();
     host.user.MouseDown({960, 360});
@@ -243,6 +252,15 @@ TEST_F(FireworksShow, TheSecondEntryFliesBackAndItsGiftOpens) {
     ASSERT_TRUE(host.StepUntil([] { return FireworkCount() == 1; }, 125));
     EXPECT_EQ(FindComponent<PlayFireworkSound>()->transform().Position().z, -500);
     EXPECT_TRUE(Ends(1));
+}
+
+TEST_F(FireworksShow, TheZoomFitsTheObjectsWithoutMovingTheCamera) {
+    character->transform().SetPosition({300, 0, 0});
+    CameraJob zoom;
+    zoom.CameraMoveAway({drawing->sceneObject()});
+    for (int frame = 0; frame <= 200; ++frame) zoom.Update();
+    EXPECT_NEAR(camera->OrthographicSize(), 200 / 0.9, 1) << "the square fills nine tenths of the height";
+    EXPECT_EQ(camera->transform().Position().x, 0);
 }
 
 TEST_F(FireworksShow, TheMoverGoesThereAndBack) {

@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include "app_flow/gallery/gallery_fixture.h"
 #include "app_flow/gallery/gallery_main_window.h"
 #include "app_flow/settings/clear_drawings_window.h"
 #include "app_flow/settings/settings_window.h"
 #include "engine/core/application.h"
 #include "engine/scene/search.h"
+#include "interaction/controls/ui_button.h"
 
 namespace Tavo::Plimsy {
 namespace {
@@ -101,6 +104,34 @@ TEST_F(Settings, ClearingDeletesThePaintingsOnlyWhenConfirmed) {
     EXPECT_FALSE(Files::FolderExists(saved) || Files::FolderExists(unfinished));
     EXPECT_EQ(EnginePrefs::GetInt("cat_afterClearGallery", 1), 0);
     EXPECT_FALSE(EnginePrefs::HasKey("fish_afterClearGallery"));
+    EXPECT_THAT(state->results, ElementsAre("ToGallery"));
+}
+
+TEST_F(Settings, PaintingsThatCannotBeDeletedAreReportedAndTheQuestionCloses) {
+    using std::filesystem::perms;
+    constexpr uid_t Nobody = 65534;
+    const Path saved = Application::DataFolder() / "SavedTextures";
+    Files::Write(saved / "head", "paint");
+    PressBack();
+    Press(Window(), "Card/Panel/ClearGallery");
+    const auto clear = FindComponent<ClearDrawingsWindow>()->transform().Find("Panel/Clear")->GetComponent<UIButton>();
+
+    host.ExpectError("SavedTextures");
+    permissions(saved, perms::owner_read | perms::owner_exec);
+    // Root may delete anything, so someone else presses the button.
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        for (const Path& way : {saved.parent_path(), saved.parent_path().parent_path()}) {
+            permissions(way, perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
+        }
+        ASSERT_EQ(seteuid(Nobody), 0);
+    }
+    clear->OnClick();
+    if (asRoot) ASSERT_EQ(seteuid(0), 0);
+    permissions(saved, perms::owner_all);
+
+    host.Step();
+    EXPECT_FALSE(FindComponent<ClearDrawingsWindow>());
     EXPECT_THAT(state->results, ElementsAre("ToGallery"));
 }
 

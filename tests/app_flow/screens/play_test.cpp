@@ -31,7 +31,8 @@ protected:
         host.StepSeconds(1);
         std::string names;
         for (const auto& button : window->transform().Children()) {
-            if (button->sceneObject().ActiveSelf() && ScreenPoint(*button).x < Screen::Size().x) names += button->Name() + " ";
+            if (button->sceneObject().ActiveSelf() && ScreenPoint(*button).x < Screen::Size().x)
+                names += button->Name() + " ";
         }
         return names;
     }

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app_flow/keys/prefs_names.h"
 #include "app_flow/characters/category_type.h"
+#include "app_flow/keys/prefs_names.h"
 #include "app_flow/popups/model/application_timer.h"
 #include "app_flow/popups/model/pop_up_data.h"
 
