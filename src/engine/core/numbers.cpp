@@ -2,20 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/strings.h"
+
 namespace Tavo {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(WhiteSpace);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
-}
 
 template <class T>
 std::optional<T> ParseDigits(std::string_view text) {
@@ -46,18 +40,15 @@ std::string PrintReal(double value, int digits) {
 
 }  // namespace
 
-std::optional<int> ParseInt(std::string_view text) { return ParseDigits<int>(Trimmed(text)); }
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseDigits<std::int64_t>(Trimmed(text)); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseReal<float>(Trimmed(text)); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseReal<double>(Trimmed(text)); }
+std::optional<int> ParseInt(std::string_view text) { return ParseDigits<int>(Strings::Trim(text)); }
+std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseDigits<std::int64_t>(Strings::Trim(text)); }
+std::optional<float> ParseFloat(std::string_view text) { return ParseReal<float>(Strings::Trim(text)); }
+std::optional<double> ParseDouble(std::string_view text) { return ParseReal<double>(Strings::Trim(text)); }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    const auto spells = [word = Trimmed(text)](std::string_view lowerCase) {
-        return std::ranges::equal(
-            word, lowerCase, [](char given, char letter) { return given == letter || given == letter - 'a' + 'A'; });
-    };
-    if (spells("true")) return true;
-    if (spells("false")) return false;
+    const std::string word = Strings::ToLower(Strings::Trim(text));
+    if (word == "true") return true;
+    if (word == "false") return false;
     return std::nullopt;
 }
 

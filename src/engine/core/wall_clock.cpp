@@ -7,6 +7,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/core/strings.h"
+
 namespace Tavo {
 namespace {
 
@@ -90,8 +92,7 @@ std::string FormatDateTime(DateTime time, std::string_view pattern) {
 }
 
 std::optional<DateTime> ParseDateTime(std::string_view text, std::string_view pattern) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    text = Strings::Trim(text);
     Fields fields = Split(MinDateTime);
     while (!pattern.empty()) {
         if (const auto field = FieldAtStartOf(pattern)) {
@@ -105,7 +106,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text, std::string_view pa
             pattern.remove_prefix(1);
         }
     }
-    return text.find_first_not_of(Blanks) == std::string_view::npos ? Join(fields) : std::nullopt;
+    return text.empty() ? Join(fields) : std::nullopt;
 }
 
 DateTime WallClock::UtcNow() {

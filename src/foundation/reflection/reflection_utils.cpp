@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/strings.h"
 #include "engine/core/type_list.h"
 
 namespace Tavo::ToolKit::ReflectionUtils {
@@ -16,8 +17,6 @@ CachedAssemblyInfo ReadProgram() {
     for (const TypeInfo* type : Types::All()) program.Types.push_back({type->FullName(), type});
     return program;
 }
-
-char ToLower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
 
 }  // namespace
 
@@ -72,7 +71,7 @@ std::string GetCSharpName(const std::type_info& type) {
 }
 
 bool NamesMatch(std::string_view a, std::string_view b, bool ignoreCase) {
-    return ignoreCase ? std::ranges::equal(a, b, {}, ToLower, ToLower) : a == b;
+    return ignoreCase ? Strings::ToLower(a) == Strings::ToLower(b) : a == b;
 }
 
 }  // namespace Tavo::ToolKit::ReflectionUtils

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/event.h"
 
 namespace Tavo::ToolKit {
 namespace {
-
-using Action = std::function<void()>;
 
 /// Filled by any thread, and drained by the main one.
 class CallQueue {
