@@ -13,7 +13,15 @@ ActiveList<Asset>& LiveAssets() {
 
 Asset::Asset() { LiveAssets().Add(*this, slot); }
 
-Asset::~Asset() { LiveAssets().Remove(slot); }
+Asset::~Asset() {
+    LiveAssets().Remove(slot);
+
+    // The list closes its gaps only when it is walked, which the app may never ask for.
+    constexpr int MostGaps = 4096;
+    static int gaps = 0;
+    gaps = (gaps + 1) % MostGaps;
+    if (gaps == 0) LiveAssets().ForEach([](Asset&) {});
+}
 
 std::vector<Ref<Asset>> Assets::Live(ObjectFilter wanted) {
     std::vector<Ref<Asset>> assets;
