@@ -105,7 +105,12 @@ Ref<Object> Container::MakeOnNewObject(const TypeInfo& type, const std::string& 
     const Ref<SceneObject> object = Scene::Staging().CreateRoot(name);
     Ref<Component> component = object->AddComponent(type);
     publish(*component);
-    Settle(*object);
+    try {
+        Settle(*object);
+    } catch (...) {
+        DestroyImmediately(object);
+        throw;
+    }
     return component;
 }
 
@@ -140,6 +145,11 @@ void Container::Tick() {
 }
 
 void Container::Dispose() {
+    if (!initialized) {
+        // Ended before the first tick: what was made is disposed, and nothing is made for the purpose.
+        std::erase_if(offers[typeid(IDisposable)], [](const Offer& offer) { return !offer.binding->instance; });
+        disposables = ResolveAll<IDisposable>();
+    }
     for (const Ref<IDisposable>& service : std::views::reverse(disposables)) {
         if (service) Guarded([&] { service->Dispose(); });
     }

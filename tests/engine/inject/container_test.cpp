@@ -74,6 +74,28 @@ TEST(Container, MakesLazilyInjectsBeforeCreationTicksAndDisposes) {
     EXPECT_THAT(trace, ElementsAre("ticker", "starter", "tick", "lazy", "injected", "injected", "dispose"));
 }
 
+TEST(Container, EndedBeforeItsFirstTickItDisposesOnlyWhatWasMade) {
+    TestHost host;
+    Container container;
+    container.Bind<Ticker>().As<IDisposable>().Eager();
+    container.Bind<Ticker>().As<IDisposable>();
+    container.Start();
+    container.Dispose();
+    EXPECT_THAT(trace, ElementsAre("ticker", "dispose"));
+}
+
+TEST(Container, AComponentThatCannotBeInjectedLeavesNoObjectAndCanBeAskedForAgain) {
+    TestHost host;
+    Container container;
+    container.Bind<Needy>();
+    EXPECT_THROW(container.Resolve<Needy>(), InjectionError);
+    EXPECT_TRUE(Scene::Staging().Roots().empty());
+
+    container.Bind<Lazy>();
+    const Ref<Needy> needy = container.Resolve<Needy>();
+    EXPECT_EQ(needy, FindComponent<Needy>());
+}
+
 TEST(Container, FailuresNameTheTypes) {
     Container container;
     container.Bind<Hen>();
