@@ -69,6 +69,11 @@ SceneList SceneList::Load(std::string_view name) {
     SceneList list;
     ContentReader reader(Resources::Library());
     ReadAt(file, [&] { Codec<SceneList>::Read(Json::Parse(AsText(Resources::Library().Read(file))), list, reader); });
+    for (const std::string& scene : list.scenes) {
+        if (!Resources::Library().Contains(scene + std::string(SceneExtension))) {
+            throw FormatError(file + ": scenes: there is no scene \"" + scene + "\"");
+        }
+    }
     return list;
 }
 

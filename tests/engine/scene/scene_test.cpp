@@ -26,6 +26,7 @@ public:
     std::vector<Ref<Probe>> friends;
     int size = 0;
     Action eachFrame;
+    Action whenDestroyed;
 
 private:
     void WhenCreated() override { trace.push_back("created"); }
@@ -37,7 +38,10 @@ private:
     }
     void EachFrameLate() override { trace.push_back("late"); }
     void WhenDisabled() override { trace.push_back("disabled"); }
-    void WhenDestroyed() override { trace.push_back("destroyed"); }
+    void WhenDestroyed() override {
+        trace.push_back("destroyed");
+        if (whenDestroyed) whenDestroyed();
+    }
 };
 
 class Idle : public Component {};
@@ -78,6 +82,37 @@ TEST(Frame, SurvivesAThrowingCallbackAndAnObjectThatDestroysItself) {
     host.Step(2);
     EXPECT_TRUE(thrower);
     EXPECT_FALSE(quitter);
+}
+
+TEST(Destruction, ALastCallbackMayRearrangeTheDyingTree) {
+    using Object = const Ref<SceneObject>&;
+    const struct {
+        const char* deed;
+        void (*act)(Object parent, Object dying, Object other);
+        int destroyed;
+    } cases[] = {
+        {"destroys itself", [](Object, Object dying, Object) { DestroyImmediately(dying); }, 2},
+        {"destroys its parent", [](Object parent, Object, Object) { DestroyImmediately(parent); }, 3},
+        {"destroys its child", [](Object, Object dying, Object) { DestroyImmediately(dying->transform().Child(0).sceneObject()); }, 2},
+        {"flees", [](Object, Object dying, Object other) { dying->transform().SetParent(other->transform()); }, 2},
+        {"takes another in", [](Object, Object dying, Object other) { other->transform().SetParent(dying->transform()); }, 3},
+        {"grows a component", [](Object, Object dying, Object) { dying->AddComponent<Probe>(); }, 3},
+    };
+    TestHost host;
+    for (const auto& [deed, act, destroyed] : cases) {
+        const auto parent = SceneObject::Create(), other = SceneObject::Create();
+        const auto dying = SceneObject::Create("Dying", parent->transform());
+        const auto child = SceneObject::Create("Child", dying->transform());
+        for (Object object : {parent, other, dying, child}) object->AddComponent<Probe>();
+        dying->GetComponent<Probe>()->whenDestroyed = [&] { act(parent, dying, other); };
+
+        TakeTrace();
+        Destroy(dying);
+        host.Step();
+        EXPECT_FALSE(dying || child) << deed;
+        EXPECT_EQ(std::ranges::count(trace, "destroyed"), destroyed) << deed;
+        EXPECT_EQ(std::ranges::count(trace, "disabled"), destroyed) << deed;
+    }
 }
 
 TEST(Frame, AStallIsOneShortStepAndDelaysCountScaledTime) {
@@ -202,6 +237,9 @@ TEST(Scenes, LoadAtTheEndOfTheFrameAndSpareSurvivors) {
     EXPECT_TRUE(stays);
     EXPECT_FALSE(goes);
     EXPECT_TRUE(FindSceneObject("/Goes"));
+
+    host.WriteContent("SceneLists/gap.json", R"({"scenes": ["A", "Absent"]})");
+    EXPECT_THROW(SceneList::Load("gap"), FormatError);
 }
 
 }  // namespace

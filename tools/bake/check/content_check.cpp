@@ -10,7 +10,6 @@
 namespace Tavo::Bake {
 namespace {
 
-constexpr std::string_view SceneExtension = ".scene.json";
 constexpr std::string_view SceneListsFolder = "SceneLists/";
 
 void CheckScene(AssetLibrary& library, const std::string& file) {
@@ -21,11 +20,6 @@ void CheckScene(AssetLibrary& library, const std::string& file) {
 
 void CheckSceneList(AssetLibrary& library, const std::string& path) {
     const SceneList list = SceneList::Load(path.substr(SceneListsFolder.size()));
-    for (const std::string& scene : list.scenes) {
-        if (!library.Contains(scene + std::string(SceneExtension))) {
-            throw FormatError(fmt::format("scenes: there is no scene \"{}\"", scene));
-        }
-    }
     if (!list.projectContext.empty() && !library.Load(list.projectContext, &IsA<SceneObject>)) {
         throw FormatError(fmt::format("projectContext: there is no template \"{}\"", list.projectContext));
     }
