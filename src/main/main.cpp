@@ -61,6 +61,7 @@ int Run(int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
     }
+    if (dataFolder.empty()) throw CLI::ValidationError("--data-dir", "expected a folder");
     options.application.dataFolder = std::filesystem::absolute(dataFolder);
     Terminal::ShowErrorsOnly(!options.application.development);
 

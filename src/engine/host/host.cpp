@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/animation/animated.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/engine_log.h"
 #include "engine/core/routine.h"
 #include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
@@ -36,12 +38,26 @@ namespace {
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
+void CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+}
+
+/// Only a try tells: the permissions say yes to root, whatever the file system will take.
+bool IsWritable(const Path& folder) {
+    std::string probe = folder / "probe-XXXXXX";
+    const int file = mkstemp(probe.data());
+    if (file < 0) return false;
+    close(file);
+    unlink(probe.c_str());
+    return true;
+}
+
 void CheckFolders(const ApplicationInfo& application) {
     if (!Files::FolderExists(application.contentFolder / "SceneLists")) {
         throw FileError("The content is missing from " + application.contentFolder.string());
     }
     Files::CreateFolder(application.dataFolder);
-    if (access(application.dataFolder.c_str(), W_OK | X_OK) != 0) {
+    if (!IsWritable(application.dataFolder)) {
         throw FileError("The data folder " + application.dataFolder.string() + " is not writable");
     }
 }
@@ -60,12 +76,14 @@ void OpenPlatform(const HostOptions& options) {
 }  // namespace
 
 Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
+    const bool realDevices = options.display == Display::Window;
+    // Before anything is written, so that a signal during the start quits in order too.
+    if (realDevices) CatchQuitSignals();
     CheckFolders(options.application);
     Application::Begin(options.application);
     if (options.application.development) console = std::make_unique<DebugConsole>();
     Time::Reset();
     Resources::Library().Mount(std::make_unique<FolderStore>(options.application.contentFolder));
-    const bool realDevices = options.display == Display::Window;
     events = std::make_unique<EventPump>(realDevices);
     audio = std::make_unique<AudioOutput>(realDevices);
     OpenPlatform(options);
@@ -99,8 +117,6 @@ void Host::Start(SceneList scenes) {
 
 void Host::RunUntilQuit() {
     using Clock = std::chrono::steady_clock;
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
-
     Clock::time_point lastStart = Clock::now();
     Clock::time_point due = lastStart;
     while (!Application::IsQuitRequested() && !quitSignalled) {
@@ -114,16 +130,17 @@ void Host::RunUntilQuit() {
     }
 }
 
+// The steps without a guard here have one round each callback.
 void Host::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     ReadInput();
-    PointerEvents::Dispatch();
+    Guarded(&PointerEvents::Dispatch);
     WebRequests::Update();
     StepLogic();
     StepAnimation();
     ComponentSteps::FrameLate();
     Lifetime::DestroyPending();
-    audio->Step(Time::UnscaledDelta());
+    Guarded([this] { audio->Step(Time::UnscaledDelta()); });
     Draw();
     FinishFrame();
 }
@@ -148,8 +165,8 @@ void Host::StepAnimation() {
 }
 
 void Host::Draw() {
-    Canvas::FitAll();
-    LayoutGroup::ArrangeAll();
+    Guarded(&Canvas::FitAll);
+    Guarded(&LayoutGroup::ArrangeAll);
     Graphic::RefreshAll();
     Camera::RenderAll();
     Canvas::DrawOverlays();
@@ -187,6 +204,7 @@ void Host::Quit() {
     Lifetime::DestroyPending();
     Lifetime::Reset();
     Resources::ShutDown();
+    Scene::Templates().Clear();  // those that outlived their bundle
     Lifetime::FreeBuried();
     EnginePrefs::Save();
     presenter.reset();
