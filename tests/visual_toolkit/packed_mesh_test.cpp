@@ -178,6 +178,26 @@ TEST(PackedMesh, UnpacksPartsWithAccuracyAndGradients) {
     }
 }
 
+TEST(PackedMesh, WithoutRadialGradientsTheIndexSharesTheFirstUvSet) {
+    // One linear part with the gradient 5, along (2, 0) from (20, 0).
+    const Ref<Mesh> mesh = ReadPackedMesh(Join({{1, 3, 0, 1, 0, 1, 3, 5},
+                                                {0, 3, 0, 20, 0, 0, 0, 2, 0, 0, 0},
+                                                {0, 0, 0, 0, 8, 8, 0, 0, 100, 0, 40, 0},
+                                                OneTriangle}));
+    EXPECT_THAT(mesh->Uvs(0), ElementsAre(Vector2(-10, 5), Vector2(-10, 5), Vector2(40, 5)));
+    EXPECT_TRUE(mesh->Uvs(1).empty());
+}
+
+TEST(InstanceMeshMirror, MovesTheMirrorIntoTheMeshWithoutMovingAVertex) {
+    TestHost host;
+    const auto object = SceneObject::Create();
+    const auto filter = object->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(ReadPackedMesh(Wedge));
+    object->AddComponent<InstanceMeshMirror>()->MirrorMeshTransform();
+    EXPECT_EQ(filter->SharedMesh()->Vertices()[2], Vector3(-100, 0, 0));
+    EXPECT_EQ(object->transform().TransformPoint(filter->SharedMesh()->Vertices()[2]), Vector3(100, 0, 0));
+}
+
 TEST(PackedMesh, UnpacksSkinning) {
     const Ref<Mesh> mesh = ReadPackedMesh(Skinned());
     EXPECT_EQ(MultiplyPoint(mesh->BindPoses().at(1), {1, 10, 3}), Vector3(6 + 80 + 10, 7 + 90 + 11, 3));

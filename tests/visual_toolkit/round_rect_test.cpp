@@ -107,6 +107,15 @@ TEST(RoundRectMesh, FitsItsChildrenAndShapesItsCollider) {
     EXPECT_EQ(collider->edgeRadius, 10);
 }
 
+TEST(RoundRectGraphic, FitsItsChildrenWithAMargin) {
+    TestHost host({.graphics = true, .width = 200, .height = 200});
+    const Ref<SceneObject> canvas = host.Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"components": {"RoundRectGraphic": {"roundRect": {"fitToChildren": true, "fitMargin": [5, 10]}}},
+         "children": [{"components": {"RectTransform": {"sizeDelta": [40, 20]}}}]}]})");
+    host.Step(3);
+    EXPECT_EQ(canvas->transform().Child(0).GetComponent<RectTransform>()->Size(), Vector2(50, 40));
+}
+
 TEST(RoundRect, AShadowObjectDrawsTheShadowFollowsAndGoesWithItsOwner) {
     const char* scenes[] = {
         R"({"children": [
