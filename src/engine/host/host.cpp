@@ -39,6 +39,7 @@ namespace {
 volatile std::sig_atomic_t quitSignalled = 0;
 
 void CatchQuitSignals() {
+    quitSignalled = 0;
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 

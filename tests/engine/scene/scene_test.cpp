@@ -93,9 +93,11 @@ TEST(Destruction, ALastCallbackMayRearrangeTheDyingTree) {
     } cases[] = {
         {"destroys itself", [](Object, Object dying, Object) { DestroyImmediately(dying); }, 2},
         {"destroys its parent", [](Object parent, Object, Object) { DestroyImmediately(parent); }, 3},
-        {"destroys its child", [](Object, Object dying, Object) { DestroyImmediately(dying->transform().Child(0).sceneObject()); }, 2},
+        {"destroys its child",
+         [](Object, Object dying, Object) { DestroyImmediately(dying->transform().Child(0).sceneObject()); }, 2},
         {"flees", [](Object, Object dying, Object other) { dying->transform().SetParent(other->transform()); }, 2},
-        {"takes another in", [](Object, Object dying, Object other) { other->transform().SetParent(dying->transform()); }, 3},
+        {"takes another in",
+         [](Object, Object dying, Object other) { other->transform().SetParent(dying->transform()); }, 3},
         {"grows a component", [](Object, Object dying, Object) { dying->AddComponent<Probe>(); }, 3},
     };
     TestHost host;
