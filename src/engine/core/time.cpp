@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/smoothed_time.h"
 
 namespace Tavo::Time {
 namespace {
 
 constexpr float MaxScale = 100;
 constexpr float MinFixedDelta = 0.001f;
+/// The share of the newest frame in the smoothed frame time.
+constexpr float SmoothingWeight = 0.2f;
 
 struct FrameClock {
     double now = 0;
@@ -19,6 +22,7 @@ struct FrameClock {
     double sceneLoadedAt = 0;
     float delta = 0;
     float unscaledDelta = 0;
+    float smoothedDelta = 0;
     float fixedDelta = 0.02f;
     float scale = 1;
     int frameCount = 0;
@@ -30,6 +34,7 @@ struct FrameClock {
 
 float Delta() { return state.inFixedStep ? state.fixedDelta : state.delta; }
 float UnscaledDelta() { return state.unscaledDelta; }
+float SmoothedDelta() { return state.smoothedDelta * state.scale; }
 float Now() { return static_cast<float>(state.now); }
 double PreciseNow() { return state.now; }
 float UnscaledNow() { return static_cast<float>(state.unscaledNow); }
@@ -57,6 +62,7 @@ void BeginFrame(double realSeconds) {
     ++state.frameCount;
     state.realNow += realSeconds;
     state.unscaledDelta = std::min(static_cast<float>(realSeconds), MaxDelta);
+    state.smoothedDelta += (state.unscaledDelta - state.smoothedDelta) * (state.frameCount == 1 ? 1 : SmoothingWeight);
     state.unscaledNow += state.unscaledDelta;
     state.delta = state.unscaledDelta * state.scale;
     state.now += state.delta;

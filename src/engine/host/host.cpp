@@ -16,6 +16,7 @@
 #include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
+#include "engine/gestures/gestures.h"
 #include "engine/inject/contexts.h"
 #include "engine/input/event_pump.h"
 #include "engine/net/web_request.h"
@@ -146,7 +147,10 @@ void Host::RunFrame(double realSeconds) {
     FinishFrame();
 }
 
-void Host::ReadInput() { events->Pump(console ? console->CapturedInput() : nullptr); }
+void Host::ReadInput() {
+    events->Pump(console ? console->CapturedInput() : nullptr);
+    Gestures::Update();
+}
 
 void Host::StepLogic() {
     while (Time::NextFixedStep()) {
@@ -198,6 +202,7 @@ void Host::Quit() {
     ThreadPool::Shutdown();
     for (Scene* scene : {&Scene::Running(), &Scene::Persistent(), &Scene::Staging()}) scene->Clear();
     Scenes::Use({});
+    Gestures::Reset();
     PointerEvents::Reset();
     GuiPasses::Reset();
     console.reset();

@@ -29,6 +29,9 @@ public:
     Ref<Camera> GetCamera() const;
     void SetCamera(const Ref<Camera>& value);
 
+    /// How far in front of its camera it lies.
+    float PlaneDistance() const { return planeDistance; }
+    void SetPlaneDistance(float value) { planeDistance = value; }
     /// The canvas is scaled so that this much of it is always in view. A side of 0 is left out of account; without
     /// either, a unit is a pixel.
     void SetReferenceSize(Vector2 value);

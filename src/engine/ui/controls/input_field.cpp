@@ -37,7 +37,8 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("label", &InputField::label)
         .Field("placeholder", &InputField::placeholder)
         .Field("multiline", &InputField::multiline)
-        .Field("OnValueChanged", &InputField::OnValueChanged);
+        .Field("OnValueChanged", &InputField::OnValueChanged)
+        .Field("OnEditingEnded", &InputField::OnEditingEnded);
 }
 
 void InputField::SetText(const std::string& value) {
@@ -75,6 +76,7 @@ void InputField::EachFrame() {
     focused = !submitted && !PressedElsewhere() && IsInteractable();
     Show();
     if (Text() != before) OnValueChanged(Text());
+    if (!focused) OnEditingEnded(Text());
 }
 
 bool InputField::PressedElsewhere() const {

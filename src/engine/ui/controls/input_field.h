@@ -22,6 +22,8 @@ public:
     void WhenPointerDown(const PointerEvent& event) override;
 
     EventList<std::string> OnValueChanged;
+    /// At Enter, or a press elsewhere.
+    EventList<std::string> OnEditingEnded;
 
 private:
     void WhenEnabled() override;
