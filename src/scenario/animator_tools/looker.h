@@ -40,13 +40,17 @@ public:
     /// The seconds for which a lost target is held.
     float residualTime = 2;
 
+protected:
+    /// In the parent's space; nothing when it is time to go home.
+    virtual std::optional<Vector3> CalculateTargetPosition();
+    /// In the world; nothing unless the pointer counts and is pressed.
+    virtual std::optional<Vector3> GetMousePosition() const;
+    Vector3 StartingPosition() const { return startingPosition; }
+
 private:
     void WhenStarted() override;
     void EachFrame() override;
 
-    /// In the parent's space; nothing when it is time to go home.
-    std::optional<Vector3> CalculateTargetPosition();
-    std::optional<Vector3> GetMousePosition() const;
     std::optional<Vector3> GetObjectPosition() const;
     Vector3 Bound(Vector3 offset) const;
 

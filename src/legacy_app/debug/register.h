@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::ToolKit::Legacy {
+
+void RegisterLegacyDebug();
+
+}  // namespace Tavo::ToolKit::Legacy

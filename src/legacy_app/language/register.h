@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::ToolKit::Legacy {
+
+void RegisterLegacyLanguage();
+
+}  // namespace Tavo::ToolKit::Legacy
