@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::ToolKit::Legacy {
+
+void RegisterLegacyContentShell();
+
+}  // namespace Tavo::ToolKit::Legacy

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Plimsy {
+
+void RegisterLegacyMarketing();
+
+}  // namespace Tavo::Plimsy
