@@ -1,5 +1,6 @@
 #include "legacy_app/register.h"
 
+#include "app_flow/common/toolkit.h"
 #include "app_flow/register.h"
 #include "legacy_app/audio/register.h"
 #include "legacy_app/buttons/register.h"
@@ -10,6 +11,14 @@
 #include "legacy_app/overlay/register.h"
 #include "legacy_app/pencils/register.h"
 #include "legacy_app/views/register.h"
+#include "legacy_app/questionnaire/register.h"
+#include "legacy_app/widgets/register.h"
+#include "legacy_app/debug/register.h"
+#include "legacy_app/language/register.h"
+#include "legacy_app/content_shell/register.h"
+#include "legacy_app/marketing/register.h"
+#include "legacy_app/small_widgets/register.h"
+#include "legacy_app/preview/register.h"
 
 namespace Tavo::Plimsy {
 
@@ -24,6 +33,14 @@ void RegisterLegacyApp() {
     RegisterLegacyPencils();
     RegisterLegacyLogo();
     RegisterLegacyMainScene();
+    RegisterLegacyQuestionnaire();
+    Legacy::RegisterLegacyWidgets();
+    Legacy::RegisterLegacyDebug();
+    Legacy::RegisterLegacyLanguage();
+    Legacy::RegisterLegacyContentShell();
+    RegisterLegacyMarketing();
+    RegisterLegacySmallWidgets();
+    RegisterLegacyPreview();
 }
 
 }  // namespace Tavo::Plimsy

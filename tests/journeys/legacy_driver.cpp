@@ -53,8 +53,10 @@ void LegacyDriver::WaitForEndOfShow() {
 }
 
 void LegacyDriver::CloseView(std::string_view button) {
+    WaitUntil("a view", [] { return bool(FindComponent<UIView>()); });
+    const Ref<UIView> view = FindComponent<UIView>();
     Tap(button);
-    WaitUntil("the view to close", [] { return !FindComponent<UIView>(); });
+    WaitUntil("the view to close", [&] { return !view; });
     host.Step(2);
 }
 

@@ -32,6 +32,7 @@ TEST_P(LegacyJourney, FromTheLogoThroughADrawingAndItsShowAndBack) {
 
     app.WaitFor(AppScreen::Gallery);
     app.CloseView("Card/Accept");
+    app.CloseView("Questionnaire(Clone)/Card/Close");
     EXPECT_TRUE(PrivacyConsent::IsGiven());
     EXPECT_TRUE(app.WaitForCentre().ends_with(character));
 

@@ -5,6 +5,7 @@
 #include "app_flow/privacy/privacy_banner.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
+#include "engine/platform/engine_prefs.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/search.h"
 #include "legacy_app/carousel/corvin_gallery_controller.h"
@@ -23,6 +24,11 @@ std::optional<PopUpShowSettings> RuleForLaunches() {
     const PopUpUserSettings& user = settings->UserSettings.at(UserType::New);
     if (user.UsedType != UsedType::Start || !user.ShowSettings.contains(UsedType::Start)) return std::nullopt;
     return user.ShowSettings.at(UsedType::Start);
+}
+
+/// In either front end.
+bool WasQuestionnaireAnswered() {
+    return EnginePrefs::GetInt(PrefsNames::QuestionnaireFinish) != 0 || LocalPrefs::GetInt(PrefsNames::QuestionnaireFinish, 0) != 0;
 }
 
 }  // namespace
@@ -64,7 +70,11 @@ void UIViewCall::WhenStarted() {
 
 bool UIViewCall::StartQueue(std::vector<std::string> names) {
     if (IsAnyViewOpen()) return false;
-    if (names.empty() && PrivacyConsent::IsBannerDue()) names = {PrivacyBannerTemplateName};
+    if (names.empty() && PrivacyConsent::IsBannerDue()) {
+        names = {PrivacyBannerTemplateName};
+        // The banner is the one moment at which a parent is known to hold the device.
+        if (!WasQuestionnaireAnswered()) names.emplace_back(PrefsNames::QuestionnaireMenuPath);
+    }
     if (names.empty()) return false;
 
     currentQueue.assign(names.begin(), names.end());

@@ -61,6 +61,8 @@ TEST_F(LegacyScenes, ThePopUpComesOnceARunAndThenThePrivacyBannerUntilItIsAccept
 
     ReloadGallery();
     EXPECT_EQ(OpenView(), "PrivacyBanner(Clone)");
+    CloseView();
+    EXPECT_EQ(OpenView(), "Questionnaire(Clone)");
     EXPECT_TRUE(Carousel().LockScroll());
     CloseView();
     EXPECT_FALSE(Carousel().LockScroll());

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Plimsy {
+
+void RegisterLegacyQuestionnaire();
+
+}  // namespace Tavo::Plimsy

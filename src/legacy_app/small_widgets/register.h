@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Plimsy {
+
+void RegisterLegacySmallWidgets();
+
+}  // namespace Tavo::Plimsy
