@@ -31,14 +31,18 @@ const BundleVersion* FirstRepeated(std::span<const BundleVersion> entries, Key k
 
 }  // namespace
 
-void BundleVersions::Describe(Type<BundleVersions>& type) { type.Field("VersionOfFile", &BundleVersions::VersionOfFile).Field("VersionsInfo", &BundleVersions::VersionsInfo); }
+void BundleVersions::Describe(Type<BundleVersions>& type) {
+    type.Field("VersionOfFile", &BundleVersions::VersionOfFile).Field("VersionsInfo", &BundleVersions::VersionsInfo);
+}
 
 std::optional<BundleVersions> BundleVersions::Parse(std::string_view text) {
     const size_t start = text.find('{');
     if (start == std::string_view::npos) return std::nullopt;
     try {
         auto record = FromJson<BundleVersions>(Json::Parse(text.substr(start)));
-        const auto isUnsafe = [](const BundleVersion& entry) { return IsUnsafeInPath(entry.name) || IsUnsafeInPath(entry.subpath); };
+        const auto isUnsafe = [](const BundleVersion& entry) {
+            return IsUnsafeInPath(entry.name) || IsUnsafeInPath(entry.subpath);
+        };
         if (record.VersionsInfo) std::erase_if(*record.VersionsInfo, isUnsafe);
         return record;
     } catch (const FormatError&) {
@@ -72,13 +76,17 @@ bool BundleVersions::Contain(const BundleInfo& info) const {
 
 std::string BundleVersions::ErrorCheck() const {
     if (Entries().empty()) return "Empty.";
-    for (const auto check : {&BundleVersions::CheckBundleNames, &BundleVersions::CheckBundleSubpath, &BundleVersions::CheckForNameAndPathCopys, &BundleVersions::CheckHash, &BundleVersions::CheckCRC}) {
+    for (const auto check :
+         {&BundleVersions::CheckBundleNames, &BundleVersions::CheckBundleSubpath,
+          &BundleVersions::CheckForNameAndPathCopys, &BundleVersions::CheckHash, &BundleVersions::CheckCRC}) {
         if (std::string mistake = (this->*check)(); !mistake.empty()) return mistake;
     }
     return {};
 }
 
-bool BundleVersions::CheckCharsInName(std::string_view name) { return !name.empty() && std::ranges::all_of(name, IsWordCharacter); }
+bool BundleVersions::CheckCharsInName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, IsWordCharacter);
+}
 
 bool BundleVersions::CheckCharsInPath(std::string_view path) {
     return !path.empty() && std::ranges::all_of(path, [](char c) { return IsWordCharacter(c) || c == '/'; });
@@ -87,7 +95,8 @@ bool BundleVersions::CheckCharsInPath(std::string_view path) {
 std::string BundleVersions::CheckBundleNames() const {
     for (const BundleVersion& entry : Entries()) {
         if (entry.name.empty()) return "Empty bundle name!";
-        if (!CheckCharsInName(entry.name)) return Format(R"("{0}" Name must contain only letters, numbers and '_')", entry.name);
+        if (!CheckCharsInName(entry.name))
+            return Format(R"("{0}" Name must contain only letters, numbers and '_')", entry.name);
     }
     return {};
 }
@@ -96,8 +105,10 @@ std::string BundleVersions::CheckBundleSubpath() const {
     for (const BundleVersion& entry : Entries()) {
         const std::string& path = entry.subpath;
         if (path.empty()) return Format(R"(Empty bundle subpath! "{0}")", entry.name);
-        if (!CheckCharsInPath(path)) return Format(R"("{0}" Subpath must contain only letters, numbers and '_' '/' )", path);
-        if (path.starts_with('/') || path.ends_with('/')) return Format(R"("{0}" Subpath must not contain '/' at start or end.)", path);
+        if (!CheckCharsInPath(path))
+            return Format(R"("{0}" Subpath must contain only letters, numbers and '_' '/' )", path);
+        if (path.starts_with('/') || path.ends_with('/'))
+            return Format(R"("{0}" Subpath must not contain '/' at start or end.)", path);
     }
     return {};
 }
@@ -112,7 +123,8 @@ std::string BundleVersions::CheckHash() const {
         const std::string& hash = entry.hash;
         if (hash.empty()) return "Empty hash field!";
         if (hash.size() != HashLength) return Format(R"(Hash "{0}" length must be 32 symbols!)", hash);
-        if (!std::ranges::all_of(hash, IsLowerCaseOrDigit)) return Format(R"(Hash "{0}" must contain only a-z and 0-9!)", hash);
+        if (!std::ranges::all_of(hash, IsLowerCaseOrDigit))
+            return Format(R"(Hash "{0}" must contain only a-z and 0-9!)", hash);
     }
     return CheckForHashCopy();
 }

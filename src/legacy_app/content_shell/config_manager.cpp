@@ -22,7 +22,8 @@ std::string recordAppVersion;
 void LoadConfigFile();
 
 bool HasWantedRecord() {
-    return record && recordAppVersion == CompatibleVersion().AppVersionString() && record->VersionOfFile == CompatibleVersion().configVersion;
+    return record && recordAppVersion == CompatibleVersion().AppVersionString() &&
+           record->VersionOfFile == CompatibleVersion().configVersion;
 }
 
 void Adopt(const BundleVersions& adopted, std::string appVersion) {
@@ -35,11 +36,13 @@ void Adopt(const BundleVersions& adopted, std::string appVersion) {
 void AdoptSavedCopy() {
     const std::string appVersion = CompatibleVersion().AppVersionString();
     if (LocalPrefs::GetBy(PREFSAPPVERSIONKEY) != appVersion) return;
-    if (const auto saved = BundleVersions::Parse(LocalPrefs::GetBy(PREFSCONFIGKEY).value_or(""))) Adopt(*saved, appVersion);
+    if (const auto saved = BundleVersions::Parse(LocalPrefs::GetBy(PREFSCONFIGKEY).value_or("")))
+        Adopt(*saved, appVersion);
 }
 
 void RetryAfter(float seconds) {
-    if (const auto appState = AppState::Instance()) appState->StartRoutine(RoutineHelper::WaitThenCallback(seconds, LoadConfigFile));
+    if (const auto appState = AppState::Instance())
+        appState->StartRoutine(RoutineHelper::WaitThenCallback(seconds, LoadConfigFile));
 }
 
 void OnConfigFileLoaded(const RestResponse& response, const ConfigVersion& requested) {
@@ -63,7 +66,10 @@ void LoadConfigFile() {
         return;
     }
     status = Status::updating;
-    FileLoader::GetTextBlob(FileLoader::LoadSet::SHELL, [requested](const RestResponse& response) { OnConfigFileLoaded(response, requested); }, PathUtil::GetConfigPath());
+    FileLoader::GetTextBlob(
+        FileLoader::LoadSet::SHELL,
+        [requested](const RestResponse& response) { OnConfigFileLoaded(response, requested); },
+        PathUtil::GetConfigPath());
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::optional<ConfigVersion> ParseChoice(std::string_view piece) {
 }  // namespace
 
 std::string ConfigVersion::AppVersionString() const {
-    return appVersion ? Format("{0}.{1}.{2}", appVersion->Major, appVersion->Minor, std::max(appVersion->Build, 0)) : "";
+    return appVersion ? Format("{0}.{1}.{2}", appVersion->Major, appVersion->Minor, std::max(appVersion->Build, 0))
+                      : "";
 }
 
 std::string ConfigVersion::ToLogStr() const { return Format("{0} {1}", appVersion, configVersion); }
@@ -76,10 +77,13 @@ const ConfigVersion& CompatibleVersion() { return compatibleVersion; }
 namespace PathUtil {
 
 std::string basePath() {
-    return Format("shell/{0}/{1}/", PrjSettings::Instance()->ActivePlatformSettings().AppStore, AppSettings::Instance()->appInfo.appTag);
+    return Format("shell/{0}/{1}/", PrjSettings::Instance()->ActivePlatformSettings().AppStore,
+                  AppSettings::Instance()->appInfo.appTag);
 }
 
-std::string appPath() { return Format("{0}{1}/{2}/", basePath(), RemoteSettingsManager::GetCompatibleAppVersionString(), BuildMode); }
+std::string appPath() {
+    return Format("{0}{1}/{2}/", basePath(), RemoteSettingsManager::GetCompatibleAppVersionString(), BuildMode);
+}
 
 std::string GetConfigPath() { return appPath() + filename; }
 

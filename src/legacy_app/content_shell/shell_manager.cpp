@@ -32,13 +32,15 @@ void RemoveOldBundlsFromCache(const Bundles& old) {
 void SortByCache() {
     downloaded.clear();
     notDownloaded.clear();
-    for (const BundleVersion& bundle : all) (BundleCache::IsVersionCached(bundle.name, bundle.GetHash128()) ? downloaded : notDownloaded).push_back(bundle);
+    for (const BundleVersion& bundle : all)
+        (BundleCache::IsVersionCached(bundle.name, bundle.GetHash128()) ? downloaded : notDownloaded).push_back(bundle);
 }
 
 void UpdateListOfNewBundles(const Bundles& old) {
     if (newBundles.empty()) newBundles = LoadBundleInfoList(L_NEW);
     const bool isFirstOfRun = old.empty();
-    if (!isFirstOfRun) std::erase_if(newBundles, [](const BundleVersion& bundle) { return !Contains(notDownloaded, bundle); });
+    if (!isFirstOfRun)
+        std::erase_if(newBundles, [](const BundleVersion& bundle) { return !Contains(notDownloaded, bundle); });
     for (const BundleVersion& bundle : notDownloaded) {
         if (!Contains(old, bundle)) newBundles.push_back(bundle);
     }
@@ -89,7 +91,8 @@ Ref<DownloadingProgress> DownloadBundle(const BundleVersion& bundle, int attempt
     };
     const auto request = makeRequest();
     if (!request) return nullptr;
-    const auto progress = Tavo::New<DownloadingProgress>(request, bundle, makeRequest, attempts, SecondsBetweenAttempts);
+    const auto progress =
+        Tavo::New<DownloadingProgress>(request, bundle, makeRequest, attempts, SecondsBetweenAttempts);
     progress->OnComplited.Subscribe(OnBundleDownloaded);
     return progress;
 }
@@ -118,7 +121,8 @@ void Tester::WhenStarted() {
 
 void Tester::ListAllBundles() {
     constexpr int Attempts = 3;
-    Debug::Log("All: ", ShellManager::All(), "Downloaded: ", ShellManager::Downloaded(), "NotDownloaded: ", ShellManager::NotDownloaded());
+    Debug::Log("All: ", ShellManager::All(), "Downloaded: ", ShellManager::Downloaded(),
+               "NotDownloaded: ", ShellManager::NotDownloaded());
     for (const BundleVersion& bundle : ShellManager::All()) {
         const auto download = ShellManager::DownloadBundle(bundle, Attempts);
         if (!download) continue;

@@ -12,7 +12,10 @@ void Debug::WhenStarted() {
 }
 
 void VnFps::Describe(Type<VnFps>& type) {
-    type.Field("isShowFps", &VnFps::isShowFps).Field("updateInterval", &VnFps::updateInterval).Field("fontSize", &VnFps::fontSize).Field("fontColor", &VnFps::fontColor);
+    type.Field("isShowFps", &VnFps::isShowFps)
+        .Field("updateInterval", &VnFps::updateInterval)
+        .Field("fontSize", &VnFps::fontSize)
+        .Field("fontColor", &VnFps::fontColor);
 }
 
 }  // namespace Tavo::ToolKit::Legacy

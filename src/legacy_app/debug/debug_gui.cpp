@@ -30,8 +30,12 @@ void Record(LogType type, std::string_view message) {
 }  // namespace
 
 void DebugGUI::Describe(Type<DebugGUI>& type) {
-    type.Field("ShowGUI", &DebugGUI::ShowGUI).Field("StartHidden", &DebugGUI::StartHidden).Field("CenterOnShow", &DebugGUI::CenterOnShow)
-        .Field("clickTimeWindow", &DebugGUI::clickTimeWindow).Field("thresholdFar", &DebugGUI::thresholdFar).Field("thresholdNear", &DebugGUI::thresholdNear);
+    type.Field("ShowGUI", &DebugGUI::ShowGUI)
+        .Field("StartHidden", &DebugGUI::StartHidden)
+        .Field("CenterOnShow", &DebugGUI::CenterOnShow)
+        .Field("clickTimeWindow", &DebugGUI::clickTimeWindow)
+        .Field("thresholdFar", &DebugGUI::thresholdFar)
+        .Field("thresholdNear", &DebugGUI::thresholdNear);
 }
 
 std::deque<DebugGUI::Log> DebugGUI::logs() {
@@ -95,7 +99,8 @@ void DebugGUI::FollowTap(Vector2 position) {
     clicks.push_back(position);
     if (clicks.size() > TapsOfGesture) clicks.pop_front();
     if (clicks.size() < TapsOfGesture) return;
-    if (Distance(clicks[0], clicks[1]) > thresholdFar && Distance(clicks[0], clicks[2]) < thresholdNear) wndMain->Show();
+    if (Distance(clicks[0], clicks[1]) > thresholdFar && Distance(clicks[0], clicks[2]) < thresholdNear)
+        wndMain->Show();
 }
 
 void DebugGUI::EachGuiPass() {

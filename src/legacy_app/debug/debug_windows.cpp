@@ -110,7 +110,8 @@ void LogsWindow::DrawBody() {
     settings.backgroundColor = Colors::Clear;
     for (const DebugGUI::Log& log : rows) {
         settings.contentColor = log.color();
-        if (Layout::Button(log.logString, rowStyle)) debug_gui->wndInfobox->ShowContent(log.logString + "\n\n" + log.stackTrace, log.color());
+        if (Layout::Button(log.logString, rowStyle))
+            debug_gui->wndInfobox->ShowContent(log.logString + "\n\n" + log.stackTrace, log.color());
     }
     settings = own;
 }

@@ -24,12 +24,15 @@ struct Localized {
     std::string language;
 };
 
-std::string NameOf(VornAppUILang language) { return language == VornAppUILang::none ? AppConfig::UniLanguage : EnumName(language); }
+std::string NameOf(VornAppUILang language) {
+    return language == VornAppUILang::none ? AppConfig::UniLanguage : EnumName(language);
+}
 
 template <class T>
 Localized<T> LoadLocalized(std::string_view prefix, const std::string& language, std::string_view suffix = {}) {
     Localized<T> found;
-    for (const std::string& name : {language, NameOf(VornAppUILang::none), AppSettings::Instance()->ui.DefaultLangStr()}) {
+    for (const std::string& name :
+         {language, NameOf(VornAppUILang::none), AppSettings::Instance()->ui.DefaultLangStr()}) {
         found = {Resources::Load<T>(Format("{0}{1}{2}", prefix, name, suffix)), name};
         if (found.asset) break;
     }
@@ -41,7 +44,8 @@ void ShowTexture(Renderer& renderer, const std::string& prefix, const Localized<
     material.SetMainTexture(texture.asset);
     for (const char* property : AppConfig::AlphaTextureShaderProperties) {
         if (!material.HasProperty(property)) continue;
-        return material.SetTexture(property, Resources::Load<Texture>(prefix + texture.language + AppConfig::AlphaTextureSuffix));
+        return material.SetTexture(property,
+                                   Resources::Load<Texture>(prefix + texture.language + AppConfig::AlphaTextureSuffix));
     }
 }
 
@@ -63,7 +67,10 @@ void BaseLangSwitcher::WhenCreated() {
     EventBus::Subscribe<VornAppUILang>(AppState::LanguageMessage, this, &BaseLangSwitcher::OnChangeLangUI);
 }
 
-void TextureLangSwitcher::Describe(Type<TextureLangSwitcher>& type) { type.Field("rootLocation", &TextureLangSwitcher::rootLocation).Field("splitPlatform", &TextureLangSwitcher::splitPlatform); }
+void TextureLangSwitcher::Describe(Type<TextureLangSwitcher>& type) {
+    type.Field("rootLocation", &TextureLangSwitcher::rootLocation)
+        .Field("splitPlatform", &TextureLangSwitcher::splitPlatform);
+}
 
 void TextureLangSwitcher::DoInitAwake() {
     suffixTextureUri = PrefixOf(rootLocation, *this);
@@ -79,7 +86,10 @@ void TextureLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
     if (texture.asset) ShowTexture(*renderer, suffixTextureUri, texture);
 }
 
-void MeshLangSwitcher::Describe(Type<MeshLangSwitcher>& type) { type.Field("rootTextureLocation", &MeshLangSwitcher::rootTextureLocation).Field("rootMeshLocation", &MeshLangSwitcher::rootMeshLocation); }
+void MeshLangSwitcher::Describe(Type<MeshLangSwitcher>& type) {
+    type.Field("rootTextureLocation", &MeshLangSwitcher::rootTextureLocation)
+        .Field("rootMeshLocation", &MeshLangSwitcher::rootMeshLocation);
+}
 
 void MeshLangSwitcher::DoInitAwake() {
     suffixTextureUri = PrefixOf(rootTextureLocation, *this);
@@ -99,19 +109,25 @@ void MeshLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
 }
 
 void RendererLangSwitcher::Describe(Type<RendererLangSwitcher>& type) {
-    type.Field("activateRendererCurrLang", &RendererLangSwitcher::activateRendererCurrLang).Field("deactivateRendererCurrLang", &RendererLangSwitcher::deactivateRendererCurrLang);
+    type.Field("activateRendererCurrLang", &RendererLangSwitcher::activateRendererCurrLang)
+        .Field("deactivateRendererCurrLang", &RendererLangSwitcher::deactivateRendererCurrLang);
 }
 
 void RendererLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
-    ForEach<Renderer>(activateRendererCurrLang, [&](Renderer& renderer, VornAppUILang own) { renderer.SetEnabled(own == newLang); });
-    ForEach<Renderer>(deactivateRendererCurrLang, [&](Renderer& renderer, VornAppUILang own) { renderer.SetEnabled(own != newLang); });
+    ForEach<Renderer>(activateRendererCurrLang,
+                      [&](Renderer& renderer, VornAppUILang own) { renderer.SetEnabled(own == newLang); });
+    ForEach<Renderer>(deactivateRendererCurrLang,
+                      [&](Renderer& renderer, VornAppUILang own) { renderer.SetEnabled(own != newLang); });
 }
 
-void ObjectLangSwitcher::Describe(Type<ObjectLangSwitcher>& type) { type.Field("langObjects", &ObjectLangSwitcher::langObjects).Field("uniMode", &ObjectLangSwitcher::uniMode); }
+void ObjectLangSwitcher::Describe(Type<ObjectLangSwitcher>& type) {
+    type.Field("langObjects", &ObjectLangSwitcher::langObjects).Field("uniMode", &ObjectLangSwitcher::uniMode);
+}
 
 void ObjectLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
     if (newLang != VornAppUILang::none && newLang == curentLang) return;
-    if (!langObjects.ContainsKey(newLang)) newLang = uniMode ? VornAppUILang::none : AppSettings::Instance()->ui.DefaultLang();
+    if (!langObjects.ContainsKey(newLang))
+        newLang = uniMode ? VornAppUILang::none : AppSettings::Instance()->ui.DefaultLang();
     curentLang = newLang;
     for (const auto& object : langObjects.Values()) {
         if (object) object->SetActive(false);
@@ -120,7 +136,9 @@ void ObjectLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
     if (entry && *entry) (*entry)->SetActive(true);
 }
 
-void PositionLangSwitcher::Describe(Type<PositionLangSwitcher>& type) { type.Field("localPositions", &PositionLangSwitcher::localPositions); }
+void PositionLangSwitcher::Describe(Type<PositionLangSwitcher>& type) {
+    type.Field("localPositions", &PositionLangSwitcher::localPositions);
+}
 
 void PositionLangSwitcher::DoInitAwake() {
     const Vector3* universal = localPositions.Find(VornAppUILang::none);
@@ -132,7 +150,9 @@ void PositionLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
     transform().SetLocalPosition(position ? *position : defaultPosition);
 }
 
-void RichTextColorLangSwitcher::Describe(Type<RichTextColorLangSwitcher>& type) { type.Field("SwitchingTexts", &RichTextColorLangSwitcher::SwitchingTexts); }
+void RichTextColorLangSwitcher::Describe(Type<RichTextColorLangSwitcher>& type) {
+    type.Field("SwitchingTexts", &RichTextColorLangSwitcher::SwitchingTexts);
+}
 
 void RichTextColorLangSwitcher::DoInitAwake() {
     activatedColor = Colors::Yellow;
@@ -140,10 +160,14 @@ void RichTextColorLangSwitcher::DoInitAwake() {
 }
 
 void RichTextColorLangSwitcher::OnChangeLangUI(VornAppUILang newLang) {
-    ForEach<RichText>(SwitchingTexts, [&](RichText& label, VornAppUILang own) { label.SetColor(own == newLang ? activatedColor : deactivatedColor); });
+    ForEach<RichText>(SwitchingTexts, [&](RichText& label, VornAppUILang own) {
+        label.SetColor(own == newLang ? activatedColor : deactivatedColor);
+    });
 }
 
-void UriLabel::UriLabelSettings::Describe(Type<UriLabelSettings>& type) { type.Field("defaultUri", &UriLabelSettings::defaultUri).Field("uri", &UriLabelSettings::uri); }
+void UriLabel::UriLabelSettings::Describe(Type<UriLabelSettings>& type) {
+    type.Field("defaultUri", &UriLabelSettings::defaultUri).Field("uri", &UriLabelSettings::uri);
+}
 
 void UriLabel::Describe(Type<UriLabel>& type) { type.Field("uriSettings", &UriLabel::uriSettings); }
 

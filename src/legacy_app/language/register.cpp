@@ -5,6 +5,9 @@
 
 namespace Tavo::ToolKit::Legacy {
 
-void RegisterLegacyLanguage() { RegisterTypes<BaseLangSwitcher, TextureLangSwitcher, MeshLangSwitcher, RendererLangSwitcher, ObjectLangSwitcher, PositionLangSwitcher, RichTextColorLangSwitcher, UriLabel>(); }
+void RegisterLegacyLanguage() {
+    RegisterTypes<BaseLangSwitcher, TextureLangSwitcher, MeshLangSwitcher, RendererLangSwitcher, ObjectLangSwitcher,
+                  PositionLangSwitcher, RichTextColorLangSwitcher, UriLabel>();
+}
 
 }  // namespace Tavo::ToolKit::Legacy

@@ -18,7 +18,8 @@ constexpr int MaxWaits = 5;
 constexpr float SecondsBetweenPolls = 1;
 
 constexpr std::pair<std::string_view, std::string Info::*> Parameters[] = {
-    {"utm_source", &Info::Source}, {"utm_medium", &Info::Medium}, {"utm_campaign", &Info::Campaign}, {"utm_term", &Info::Term}, {"utm_content", &Info::Content},
+    {"utm_source", &Info::Source}, {"utm_medium", &Info::Medium},   {"utm_campaign", &Info::Campaign},
+    {"utm_term", &Info::Term},     {"utm_content", &Info::Content},
 };
 
 /// Nothing for 0, and for a number that no date can hold.
@@ -43,14 +44,20 @@ InstallReferrerPlugin* Connect() {
 }  // namespace
 
 void Info::Describe(Type<Info>& type) {
-    type.Field("Source", &Info::Source).Field("Medium", &Info::Medium).Field("Campaign", &Info::Campaign).Field("Term", &Info::Term).Field("Content", &Info::Content);
+    type.Field("Source", &Info::Source)
+        .Field("Medium", &Info::Medium)
+        .Field("Campaign", &Info::Campaign)
+        .Field("Term", &Info::Term)
+        .Field("Content", &Info::Content);
 }
 
 void AndroidInstallReferrerService::AddToInitialization() {
-    AppState::AndroidInstallReferrerServiceInitialization.Subscribe(Instance().Get(), &AndroidInstallReferrerService::Init);
+    AppState::AndroidInstallReferrerServiceInitialization.Subscribe(Instance().Get(),
+                                                                    &AndroidInstallReferrerService::Init);
 }
 
-std::optional<Info> AndroidInstallReferrerService::ParseLink(std::string_view link, std::int64_t clickSeconds, std::int64_t installSeconds) {
+std::optional<Info> AndroidInstallReferrerService::ParseLink(std::string_view link, std::int64_t clickSeconds,
+                                                             std::int64_t installSeconds) {
     Info info;
     info.InstallTime = TimeOf(installSeconds);
     info.ClickTime = TimeOf(clickSeconds);
@@ -87,7 +94,8 @@ Routine AndroidInstallReferrerService::Query() {
     hasAsked = true;
     // The device, and with it the plug-in, lasts for the run.
     if (const InstallReferrerPlugin* plugin = Connect()) {
-        for (int waits = 0; !GetReferrerData(*plugin) && waits < MaxWaits; ++waits) co_await Seconds(SecondsBetweenPolls);
+        for (int waits = 0; !GetReferrerData(*plugin) && waits < MaxWaits; ++waits)
+            co_await Seconds(SecondsBetweenPolls);
     }
     EnginePrefs::SetString(PrefsKey, referrerInfo ? ToJson(*referrerInfo).Print() : "");
     if (referrerInfo) EnginePrefs::Save();

@@ -31,7 +31,8 @@ public:
     /// The start-up hook: makes the service, and has it join the app's start-up sequence.
     static void AddToInitialization();
     /// Nothing for a link without any "name=value". The times are seconds since 1970, and 0 when unknown.
-    static std::optional<InstallReferrerInfo> ParseLink(std::string_view link, std::int64_t clickSeconds, std::int64_t installSeconds);
+    static std::optional<InstallReferrerInfo> ParseLink(std::string_view link, std::int64_t clickSeconds,
+                                                        std::int64_t installSeconds);
 
     /// Reads the stored answer, or else starts the query. Harmless twice.
     void Init();

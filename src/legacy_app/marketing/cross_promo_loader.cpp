@@ -24,7 +24,8 @@ void CrossPromoLoader::StartLoadPromo() {
     const std::string text = RemoteConfig::GetString(PrefsNames::RS_CROSS_ICONS_POSITION, DefaultPosition);
     const auto positions = Strings::Split(text, ',');
     // "!", which switches promotions off, is no number either.
-    if (!std::ranges::all_of(positions, [](std::string_view position) { return ParseInt(position).has_value(); })) return;
+    if (!std::ranges::all_of(positions, [](std::string_view position) { return ParseInt(position).has_value(); }))
+        return;
     if (CheckNetwork() && IsMarketingOptionNone()) LoadPromoForAllLanguage(static_cast<int>(positions.size()));
 }
 

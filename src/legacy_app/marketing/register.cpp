@@ -7,7 +7,9 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterLegacyMarketing() { RegisterTypes<Legacy::AndroidInstallReferrerService, CrossPromoLoader>();
-Application::AfterFirstScene.Subscribe(Legacy::AndroidInstallReferrerService::AddToInitialization); }
+void RegisterLegacyMarketing() {
+    RegisterTypes<Legacy::AndroidInstallReferrerService, CrossPromoLoader>();
+    Application::AfterFirstScene.Subscribe(Legacy::AndroidInstallReferrerService::AddToInitialization);
+}
 
 }  // namespace Tavo::Plimsy

@@ -9,8 +9,12 @@
 namespace Tavo::Plimsy {
 
 void AnimToPictures::Describe(Type<AnimToPictures>& type) {
-    type.Field("path", &AnimToPictures::path).Field("scaleFrame", &AnimToPictures::scaleFrame).Field("play", &AnimToPictures::play)
-        .Field("speed", &AnimToPictures::speed).Field("skip", &AnimToPictures::skip).Method("SetPlay", &AnimToPictures::SetPlay);
+    type.Field("path", &AnimToPictures::path)
+        .Field("scaleFrame", &AnimToPictures::scaleFrame)
+        .Field("play", &AnimToPictures::play)
+        .Field("speed", &AnimToPictures::speed)
+        .Field("skip", &AnimToPictures::skip)
+        .Method("SetPlay", &AnimToPictures::SetPlay);
 }
 
 void AnimToPictures::WhenStarted() {

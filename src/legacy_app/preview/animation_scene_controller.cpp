@@ -14,10 +14,17 @@ namespace Tavo::Plimsy {
 
 void BaseAnimationSceneController::Describe(Type<BaseAnimationSceneController>& type) {
     using Self = BaseAnimationSceneController;
-    type.Field("perses", &Self::perses).Field("buttonOn", &Self::buttonOn).Field("buttonPlay", &Self::buttonPlay)
-        .Field("animName", &Self::animName).Field("animNum", &Self::animNum).Field("animDur", &Self::animDur)
-        .Method("NextCharacter", &Self::NextCharacter).Method("PreviousCharacter", &Self::PreviousCharacter)
-        .Method("NextAnimation", &Self::NextAnimation).Method("PreviousAnimation", &Self::PreviousAnimation).Method("PlayAnimation", &Self::PlayAnimation);
+    type.Field("perses", &Self::perses)
+        .Field("buttonOn", &Self::buttonOn)
+        .Field("buttonPlay", &Self::buttonPlay)
+        .Field("animName", &Self::animName)
+        .Field("animNum", &Self::animNum)
+        .Field("animDur", &Self::animDur)
+        .Method("NextCharacter", &Self::NextCharacter)
+        .Method("PreviousCharacter", &Self::PreviousCharacter)
+        .Method("NextAnimation", &Self::NextAnimation)
+        .Method("PreviousAnimation", &Self::PreviousAnimation)
+        .Method("PlayAnimation", &Self::PlayAnimation);
 }
 
 void BaseAnimationSceneController::WhenStarted() {
@@ -44,7 +51,8 @@ void BaseAnimationSceneController::StepAnimation(int step) {
 void BaseAnimationSceneController::ShowCharacter() {
     Character().SetActive(true);
     animations = OwnAnimations();
-    for (const auto& player : Character().GetComponentsInChildren<ScenarioPlayer>(true)) CollectAnimations(*player, animations);
+    for (const auto& player : Character().GetComponentsInChildren<ScenarioPlayer>(true))
+        CollectAnimations(*player, animations);
     dances = FindDances();
     currentEntry = 0;
     SuperCam2::instance()->Focuson({.time = 0.5f, .size = -1, .hpos = -1, .vpos = -1}, {Character()});
@@ -131,7 +139,8 @@ std::vector<BaseAnimationSceneController::Dance> AnimationSceneController::FindD
 }
 
 DrawAnimationType AnimationSceneController::PlayerOf(const SceneObjectToAnimation& animation) const {
-    return animation.SceneObject->GetComponent<ClipPlayer>() ? DrawAnimationType::Animation : DrawAnimationType::Animator;
+    return animation.SceneObject->GetComponent<ClipPlayer>() ? DrawAnimationType::Animation
+                                                             : DrawAnimationType::Animator;
 }
 
 void AnimationSceneController::WhenAnimationShown(const SceneObjectToAnimation& animation) const {

@@ -17,13 +17,19 @@ Routine WaitWhile(std::function<bool()> predicate, Action callback) {
 }  // namespace
 
 void CharacterAnimationData::Describe(Type<CharacterAnimationData>& type) {
-    type.Field("danceAnimationType", &CharacterAnimationData::danceAnimationType).Field("drawAnimationType", &CharacterAnimationData::drawAnimationType)
-        .Field("animator", &CharacterAnimationData::animator).Field("animation", &CharacterAnimationData::animation).Field("playableDirector", &CharacterAnimationData::playableDirector)
-        .Field("scenarioPlay", &CharacterAnimationData::scenarioPlay).Field("wholeCharacter", &CharacterAnimationData::wholeCharacter).Field("scenarioDraw", &CharacterAnimationData::scenarioDraw);
+    type.Field("danceAnimationType", &CharacterAnimationData::danceAnimationType)
+        .Field("drawAnimationType", &CharacterAnimationData::drawAnimationType)
+        .Field("animator", &CharacterAnimationData::animator)
+        .Field("animation", &CharacterAnimationData::animation)
+        .Field("playableDirector", &CharacterAnimationData::playableDirector)
+        .Field("scenarioPlay", &CharacterAnimationData::scenarioPlay)
+        .Field("wholeCharacter", &CharacterAnimationData::wholeCharacter)
+        .Field("scenarioDraw", &CharacterAnimationData::scenarioDraw);
 }
 
 bool CharacterAnimationData::IsDanceExist() const {
-    return (danceAnimationType == DanceAnimationType::Playable && playableDirector) || (danceAnimationType == DanceAnimationType::Scenario && scenarioPlay);
+    return (danceAnimationType == DanceAnimationType::Playable && playableDirector) ||
+           (danceAnimationType == DanceAnimationType::Scenario && scenarioPlay);
 }
 
 void CharacterAnimationData::Show(Ref<AnimationSceneLogicController> showing) {
@@ -81,13 +87,22 @@ void CharacterAnimationData::PlayDance() const {
 
 void AnimationSceneLogicController::Describe(Type<AnimationSceneLogicController>& type) {
     using Self = AnimationSceneLogicController;
-    type.Field("charactersData", &Self::charactersData).Field("ButtonOn", &Self::ButtonOn).Field("ButtonPlay", &Self::ButtonPlay)
-        .Field("AnimationName", &Self::AnimationName).Field("AnimationNumber", &Self::AnimationNumber).Field("AnimationDuration", &Self::AnimationDuration)
-        .Method("NextCharacter", &Self::NextCharacter).Method("PreviousCharacter", &Self::PreviousCharacter)
-        .Method("NextAnimation", &Self::NextAnimation).Method("PreviousAnimation", &Self::PreviousAnimation).Method("PlayAnimation", &Self::PlayAnimation);
+    type.Field("charactersData", &Self::charactersData)
+        .Field("ButtonOn", &Self::ButtonOn)
+        .Field("ButtonPlay", &Self::ButtonPlay)
+        .Field("AnimationName", &Self::AnimationName)
+        .Field("AnimationNumber", &Self::AnimationNumber)
+        .Field("AnimationDuration", &Self::AnimationDuration)
+        .Method("NextCharacter", &Self::NextCharacter)
+        .Method("PreviousCharacter", &Self::PreviousCharacter)
+        .Method("NextAnimation", &Self::NextAnimation)
+        .Method("PreviousAnimation", &Self::PreviousAnimation)
+        .Method("PlayAnimation", &Self::PlayAnimation);
 }
 
-void AnimationSceneLogicController::WhenStarted() { ChooseCharacterWithNumber(std::max(EnginePrefs::GetInt(CurrentCharacterKey), 0)); }
+void AnimationSceneLogicController::WhenStarted() {
+    ChooseCharacterWithNumber(std::max(EnginePrefs::GetInt(CurrentCharacterKey), 0));
+}
 
 void AnimationSceneLogicController::ChooseCharacterWithNumber(int number) {
     if (number < 0 || charactersData.empty()) return;
@@ -111,10 +126,16 @@ void AnimationSceneLogicController::SetPlayingStateForTime(float time, bool isPl
     WaitThanCallback(time, [this, isPlaying] { SetPlayingState(!isPlaying); });
 }
 
-void AnimationSceneLogicController::WaitThanCallback(float time, Action callback) { StartRoutine(RoutineHelper::WaitThenCallback(time, std::move(callback))); }
+void AnimationSceneLogicController::WaitThanCallback(float time, Action callback) {
+    StartRoutine(RoutineHelper::WaitThenCallback(time, std::move(callback)));
+}
 
-void AnimationSceneLogicController::WaitWhileThanCallback(std::function<bool()> predicate, Action callback) { StartRoutine(WaitWhile(std::move(predicate), std::move(callback))); }
+void AnimationSceneLogicController::WaitWhileThanCallback(std::function<bool()> predicate, Action callback) {
+    StartRoutine(WaitWhile(std::move(predicate), std::move(callback)));
+}
 
-void AnimationSceneLogicController::ShowDuration(float seconds) { AnimationDuration->SetText(Format("Animation Duration: {0}", seconds)); }
+void AnimationSceneLogicController::ShowDuration(float seconds) {
+    AnimationDuration->SetText(Format("Animation Duration: {0}", seconds));
+}
 
 }  // namespace Tavo::Plimsy

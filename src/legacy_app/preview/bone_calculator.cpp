@@ -35,8 +35,10 @@ void BoneCalculator::SetUp() {
 
 void BoneCalculator::CalculateVertexPoses() {
     boneMatrices.clear();
-    for (size_t i = 0; i < bones.size(); ++i) boneMatrices.push_back(bones[i]->LocalToWorld() * mesh->BindPoses().at(i));
-    for (int vertex = 0; vertex < std::ssize(markers); ++vertex) markers[vertex]->SetPosition(CalculateVertexPos(vertex));
+    for (size_t i = 0; i < bones.size(); ++i)
+        boneMatrices.push_back(bones[i]->LocalToWorld() * mesh->BindPoses().at(i));
+    for (int vertex = 0; vertex < std::ssize(markers); ++vertex)
+        markers[vertex]->SetPosition(CalculateVertexPos(vertex));
 }
 
 Vector3 BoneCalculator::Blend(int vertex, bool stopsAtZero) const {

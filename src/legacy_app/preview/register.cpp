@@ -8,6 +8,9 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterLegacyPreview() { RegisterTypes<AnimationSceneController, AnimationSceneController_new, AnimationSceneLogicController, BoneCalculator, AnimToPictures>(); }
+void RegisterLegacyPreview() {
+    RegisterTypes<AnimationSceneController, AnimationSceneController_new, AnimationSceneLogicController, BoneCalculator,
+                  AnimToPictures>();
+}
 
 }  // namespace Tavo::Plimsy

@@ -25,7 +25,8 @@ int ObjectIndexIn(std::string_view line) {
 }  // namespace
 
 float SceneObjectToAnimation::Length(DrawAnimationType type) const {
-    if (type == DrawAnimationType::Animation) return SceneObject->GetComponent<ClipPlayer>()->State(AnimationName)->Length();
+    if (type == DrawAnimationType::Animation)
+        return SceneObject->GetComponent<ClipPlayer>()->State(AnimationName)->Length();
     for (const auto& clip : SceneObject->GetComponent<Animator>()->Graph()->Clips()) {
         if (clip->Name() == AnimationName) return clip->Length();
     }

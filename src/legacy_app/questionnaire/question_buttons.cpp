@@ -6,16 +6,23 @@
 namespace Tavo::Plimsy {
 
 void InteractionButton::Describe(Type<InteractionButton>& type) {
-    type.Base<Legacy::UIButton>().Field("selectedObject", &InteractionButton::selectedObject).Field("age", &InteractionButton::age)
-        .Field("gender", &InteractionButton::gender).Field("hand", &InteractionButton::hand).Field("interestingThemes", &InteractionButton::interestingThemes);
+    type.Base<Legacy::UIButton>()
+        .Field("selectedObject", &InteractionButton::selectedObject)
+        .Field("age", &InteractionButton::age)
+        .Field("gender", &InteractionButton::gender)
+        .Field("hand", &InteractionButton::hand)
+        .Field("interestingThemes", &InteractionButton::interestingThemes);
 }
 
 void InteractionButton::WhenCreated() {
-    OnStartReaction.Subscribe(this, [this] { InteractiveReaction({{age, gender, hand, interestingThemes}, selectedObject}); });
+    OnStartReaction.Subscribe(
+        this, [this] { InteractiveReaction({{age, gender, hand, interestingThemes}, selectedObject}); });
 }
 
 void NextQuestionButton::Describe(Type<NextQuestionButton>& type) {
-    type.Base<Legacy::UIButton>().Field("activeMaterial", &NextQuestionButton::activeMaterial).Field("passiveMaterial", &NextQuestionButton::passiveMaterial);
+    type.Base<Legacy::UIButton>()
+        .Field("activeMaterial", &NextQuestionButton::activeMaterial)
+        .Field("passiveMaterial", &NextQuestionButton::passiveMaterial);
 }
 
 void NextQuestionButton::ChangeMaterial(bool isActive) {

@@ -22,8 +22,11 @@ void Flip(Bits& set, Bits bits) {
 }  // namespace
 
 void QuestionController::Describe(Type<QuestionController>& type) {
-    type.Field("next", &QuestionController::next).Field("finish", &QuestionController::finish).Field("back", &QuestionController::back)
-        .Field("pagination", &QuestionController::pagination).Field("interactions", &QuestionController::interactions)
+    type.Field("next", &QuestionController::next)
+        .Field("finish", &QuestionController::finish)
+        .Field("back", &QuestionController::back)
+        .Field("pagination", &QuestionController::pagination)
+        .Field("interactions", &QuestionController::interactions)
         .Field("isCanHaveMultipleAnswers", &QuestionController::isCanHaveMultipleAnswers)
         .Field("isNeedToDisableBackButton", &QuestionController::isNeedToDisableBackButton);
 }

@@ -22,7 +22,9 @@ std::string NamesOf(UserPreference::InterestingThemes themes) {
 
 }  // namespace
 
-void QuestionnaireMenuController::Describe(Type<QuestionnaireMenuController>& type) { type.Field("questions", &QuestionnaireMenuController::questions); }
+void QuestionnaireMenuController::Describe(Type<QuestionnaireMenuController>& type) {
+    type.Field("questions", &QuestionnaireMenuController::questions);
+}
 
 void QuestionnaireMenuController::WhenCreated() {
     QuestionController::UserPreference = {};
@@ -43,7 +45,9 @@ void QuestionnaireMenuController::MoveTo(int index, const char* leaveTrigger, co
 }
 
 void FinalQuestion::Describe(Type<FinalQuestion>& type) {
-    type.Field("LoadingProgress", &FinalQuestion::LoadingProgress).Field("LoadingPercentage", &FinalQuestion::LoadingPercentage).Field("FinishFunctional", &FinalQuestion::FinishFunctional);
+    type.Field("LoadingProgress", &FinalQuestion::LoadingProgress)
+        .Field("LoadingPercentage", &FinalQuestion::LoadingPercentage)
+        .Field("FinishFunctional", &FinalQuestion::FinishFunctional);
 }
 
 void FinalQuestion::SaveUserPreference() {

@@ -6,6 +6,9 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterLegacyQuestionnaire() { RegisterTypes<InteractionButton, NextQuestionButton, QuestionController, QuestionnaireMenuController, FinalQuestion>(); }
+void RegisterLegacyQuestionnaire() {
+    RegisterTypes<InteractionButton, NextQuestionButton, QuestionController, QuestionnaireMenuController,
+                  FinalQuestion>();
+}
 
 }  // namespace Tavo::Plimsy

@@ -11,10 +11,16 @@
 namespace Tavo::Plimsy {
 
 void ManagerToggles::Describe(Type<ManagerToggles>& type) {
-    type.Field("minDistanceForMove", &ManagerToggles::minDistanceForMove).Field("timeForSwapOneItem", &ManagerToggles::timeForSwapOneItem).Field("speedDecayTime", &ManagerToggles::speedDecayTime)
-        .Field("disableFields", &ManagerToggles::disableFields).Field("allFields", &ManagerToggles::allFields).Field("sGC", &ManagerToggles::sGC)
-        .Method("MinDistanceValueChanged", &ManagerToggles::MinDistanceValueChanged).Method("TimeForSwapOneItem", &ManagerToggles::TimeForSwapOneItem)
-        .Method("SpeedDecayTime", &ManagerToggles::SpeedDecayTime).Method("DisableFields", &ManagerToggles::DisableFields);
+    type.Field("minDistanceForMove", &ManagerToggles::minDistanceForMove)
+        .Field("timeForSwapOneItem", &ManagerToggles::timeForSwapOneItem)
+        .Field("speedDecayTime", &ManagerToggles::speedDecayTime)
+        .Field("disableFields", &ManagerToggles::disableFields)
+        .Field("allFields", &ManagerToggles::allFields)
+        .Field("sGC", &ManagerToggles::sGC)
+        .Method("MinDistanceValueChanged", &ManagerToggles::MinDistanceValueChanged)
+        .Method("TimeForSwapOneItem", &ManagerToggles::TimeForSwapOneItem)
+        .Method("SpeedDecayTime", &ManagerToggles::SpeedDecayTime)
+        .Method("DisableFields", &ManagerToggles::DisableFields);
 }
 
 void ManagerToggles::WhenStarted() {
@@ -26,7 +32,8 @@ void ManagerToggles::WhenStarted() {
     for (Tuning& tuning : tunings) {
         tuning.typed = EnginePrefs::GetFloat(tuning.prefsKey);
         if (tuning.typed != 0) (this->*tuning.apply)(tuning.typed);
-        tuning.field->OnEditingEnded.Subscribe(this, [this, &tuning](const std::string& text) { TakeText(tuning, text); });
+        tuning.field->OnEditingEnded.Subscribe(this,
+                                               [this, &tuning](const std::string& text) { TakeText(tuning, text); });
     }
     disableFields->OnValueChanged.Subscribe(this, &ManagerToggles::DisableFields);
 }
@@ -57,7 +64,8 @@ void CheatButtonKillMe::Cheat() {
     for (const auto& zone : FindComponents<ContourDrawable>(true)) {
         if (zone && zone->Enabled() && zone->IsLiving()) zone->AutoWin();
     }
-    if (const auto settings = ContourAnalyzisSettings::Instance()) settings->ZoneFadeDuration = settings->DelayBeforeAccept = 0;
+    if (const auto settings = ContourAnalyzisSettings::Instance())
+        settings->ZoneFadeDuration = settings->DelayBeforeAccept = 0;
 }
 
 }  // namespace Tavo::Plimsy

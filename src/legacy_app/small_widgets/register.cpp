@@ -6,6 +6,8 @@
 
 namespace Tavo::Plimsy {
 
-void RegisterLegacySmallWidgets() { RegisterTypes<TouchEmulator, ManagerToggles, DisableCharacter, CheatButtonKillMe, InfoController>(); }
+void RegisterLegacySmallWidgets() {
+    RegisterTypes<TouchEmulator, ManagerToggles, DisableCharacter, CheatButtonKillMe, InfoController>();
+}
 
 }  // namespace Tavo::Plimsy

@@ -27,13 +27,17 @@ constexpr Vector3 LangButtonsPosition{220, 5, -0.1f};
 
 }  // namespace
 
-void TouchEmulator::Describe(Type<TouchEmulator>& type) { type.Field("_sceneBeh", &TouchEmulator::sceneBeh).Method("OnMouseDownMT", &TouchEmulator::OnMouseDownMT); }
+void TouchEmulator::Describe(Type<TouchEmulator>& type) {
+    type.Field("_sceneBeh", &TouchEmulator::sceneBeh).Method("OnMouseDownMT", &TouchEmulator::OnMouseDownMT);
+}
 
 void TouchEmulator::OnMouseDownMT() {
     if (sceneBeh) sceneBeh->sceneObject().SendMessage("Touch");
 }
 
-void DisableCharacter::Describe(Type<DisableCharacter>& type) { type.Field("isExperemental", &DisableCharacter::isExperemental); }
+void DisableCharacter::Describe(Type<DisableCharacter>& type) {
+    type.Field("isExperemental", &DisableCharacter::isExperemental);
+}
 
 void DisableCharacter::WhenCreated() {
     const auto drawingController = FindComponent<DrawingUIController>();
@@ -49,7 +53,8 @@ void DisableCharacter::WhenCreated() {
 
 void DisableCharacter::BindCanvasToGuiCamera() {
     const Ref<SceneObject> guiCamera = FindWithTag("GUICam");
-    sceneObject().GetOrAddComponent<BindCanvasToCamera>()->camera = guiCamera ? guiCamera->GetComponent<Camera>() : nullptr;
+    sceneObject().GetOrAddComponent<BindCanvasToCamera>()->camera =
+        guiCamera ? guiCamera->GetComponent<Camera>() : nullptr;
     GetComponent<Canvas>()->SetPlaneDistance(OverlayPlaneDistance);
 }
 
@@ -60,7 +65,10 @@ void DisableCharacter::WhenDestroyed() {
 }
 
 void InfoController::Describe(Type<InfoController>& type) {
-    type.Field("_langBtn", &InfoController::langBtn).Field("flags", &InfoController::flags).Field("langButtonText", &InfoController::langButtonText).Field("langButtons", &InfoController::langButtons);
+    type.Field("_langBtn", &InfoController::langBtn)
+        .Field("flags", &InfoController::flags)
+        .Field("langButtonText", &InfoController::langButtonText)
+        .Field("langButtons", &InfoController::langButtons);
 }
 
 void InfoController::WhenCreated() { initialLanguage = AppState::Instance()->CurrentLangStr(); }
@@ -71,7 +79,8 @@ void InfoController::WhenStarted() {
     langButtonText->transform().SetLocalPosition(LangButtonTextPosition);
     langButtons->SetLocalPosition(LangButtonsPosition);
     const float opening = GetComponent<ClipPlayer>()->Clip()->Length();
-    StartRoutine(RoutineHelper::WaitThenCallback(opening, [this] { langBtn->GetComponent<BoxCollider>()->SetEnabled(true); }));
+    StartRoutine(
+        RoutineHelper::WaitThenCallback(opening, [this] { langBtn->GetComponent<BoxCollider>()->SetEnabled(true); }));
 }
 
 void InfoUISoundSetter::DoAwake() {
@@ -88,9 +97,13 @@ void InfoUISoundSetter::DoTouch() {
     Play(1);
 }
 
-void InfoUISoundSetter::StoreState() const { EnginePrefs::SetInt(PrefsNames::GAME_SOUNDS_CONTROLLER, isSoundOff ? 0 : 1); }
+void InfoUISoundSetter::StoreState() const {
+    EnginePrefs::SetInt(PrefsNames::GAME_SOUNDS_CONTROLLER, isSoundOff ? 0 : 1);
+}
 
-void InfoUISoundSetter::Play(float speed) { basic = Anim::PlayWithSound(animationContainer, activetorAnim, {.animSpeed = isSoundOff ? speed : -speed}); }
+void InfoUISoundSetter::Play(float speed) {
+    basic = Anim::PlayWithSound(animationContainer, activetorAnim, {.animSpeed = isSoundOff ? speed : -speed});
+}
 
 void LangMenueSwitcher::DoTouch() {
     if (isOpen && basic && basic->IsPlaying()) return;

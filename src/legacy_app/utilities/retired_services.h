@@ -15,8 +15,12 @@ namespace KeyChain {
 
 inline constexpr std::string_view DefaultService = "default";
 
-inline std::optional<std::string> GetPrivateString(std::string_view /*key*/, std::string_view = DefaultService) { return std::nullopt; }
-inline std::optional<std::string> GetSharedString(std::string_view /*key*/, std::string_view = DefaultService) { return std::nullopt; }
+inline std::optional<std::string> GetPrivateString(std::string_view /*key*/, std::string_view = DefaultService) {
+    return std::nullopt;
+}
+inline std::optional<std::string> GetSharedString(std::string_view /*key*/, std::string_view = DefaultService) {
+    return std::nullopt;
+}
 inline void SetPrivateString(std::string_view /*key*/, std::string_view /*value*/, std::string_view = DefaultService) {}
 inline void SetSharedString(std::string_view /*key*/, std::string_view /*value*/, std::string_view = DefaultService) {}
 inline void DeletePrivateString(std::string_view /*key*/, std::string_view = DefaultService) {}

@@ -11,7 +11,9 @@ Ref<SceneObject> LoadCustomizeTemplate(std::string_view path) {
     return custom ? custom : Resources::Load<SceneObject>(std::string("default/").append(path));
 }
 
-bool IsAppInstalled(const std::string& appId) { return !appId.empty() && SystemUtilitiesProxy::AppIsInstalled(UriUtilities::GetAppLocalUri(appId)); }
+bool IsAppInstalled(const std::string& appId) {
+    return !appId.empty() && SystemUtilitiesProxy::AppIsInstalled(UriUtilities::GetAppLocalUri(appId));
+}
 
 std::string appVersion() { return AppVersionPlugin::GetAppVersion(); }
 

@@ -28,7 +28,8 @@ std::optional<PopUpShowSettings> RuleForLaunches() {
 
 /// In either front end.
 bool WasQuestionnaireAnswered() {
-    return EnginePrefs::GetInt(PrefsNames::QuestionnaireFinish) != 0 || LocalPrefs::GetInt(PrefsNames::QuestionnaireFinish, 0) != 0;
+    return EnginePrefs::GetInt(PrefsNames::QuestionnaireFinish) != 0 ||
+           LocalPrefs::GetInt(PrefsNames::QuestionnaireFinish, 0) != 0;
 }
 
 }  // namespace

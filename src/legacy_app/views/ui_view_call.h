@@ -34,8 +34,8 @@ public:
     static constexpr const char* FireworksPopUpTemplateName = "FireworksPopUp";
     static constexpr const char* PrivacyBannerTemplateName = "PrivacyBanner";
 
-    /// Without names it is the privacy banner's turn, if that is due, and then the questionnaire's. Answers whether anything was queued, which
-    /// nothing is while a view is open.
+    /// Without names it is the privacy banner's turn, if that is due, and then the questionnaire's. Answers whether
+    /// anything was queued, which nothing is while a view is open.
     bool StartQueue(std::vector<std::string> names = {});
     Routine OpenUIView();
     void HandleUIViewClose(VornAppUIViewMode mode);

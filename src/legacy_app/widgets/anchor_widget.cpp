@@ -39,12 +39,19 @@ std::optional<Vector2> HalfSizeOf(const Ref<SceneObject>& object) {
 }  // namespace
 
 void AnchorWidget::Describe(Type<AnchorWidget>& type) {
-    type.Field("waitFrameToResize", &AnchorWidget::waitFrameToResize).Field("relativeWidget", &AnchorWidget::relativeWidget).Field("rendererWidget", &AnchorWidget::rendererWidget)
-        .Field("anchor", &AnchorWidget::anchor).Field("_offset", &AnchorWidget::offset).Field("applyScaleCoef", &AnchorWidget::applyScaleCoef)
-        .Field("_scaleCoef", &AnchorWidget::scaleCoef).Field("_workCamera", &AnchorWidget::workCamera);
+    type.Field("waitFrameToResize", &AnchorWidget::waitFrameToResize)
+        .Field("relativeWidget", &AnchorWidget::relativeWidget)
+        .Field("rendererWidget", &AnchorWidget::rendererWidget)
+        .Field("anchor", &AnchorWidget::anchor)
+        .Field("_offset", &AnchorWidget::offset)
+        .Field("applyScaleCoef", &AnchorWidget::applyScaleCoef)
+        .Field("_scaleCoef", &AnchorWidget::scaleCoef)
+        .Field("_workCamera", &AnchorWidget::workCamera);
 }
 
-void AnchorWidget::WhenStarted() { StartRoutine(RoutineHelper::WaitThenCallback(waitFrameToResize, [this] { ResizeWidget(); })); }
+void AnchorWidget::WhenStarted() {
+    StartRoutine(RoutineHelper::WaitThenCallback(waitFrameToResize, [this] { ResizeWidget(); }));
+}
 
 void AnchorWidget::ResizeWidget() {
     if (!isResize) Place();
@@ -53,7 +60,8 @@ void AnchorWidget::ResizeWidget() {
 void AnchorWidget::Place() {
     // Set first, because two widgets may name each other.
     isResize = true;
-    if (const auto other = relativeWidget ? relativeWidget->GetComponent<AnchorWidget>() : nullptr) other->ResizeWidget();
+    if (const auto other = relativeWidget ? relativeWidget->GetComponent<AnchorWidget>() : nullptr)
+        other->ResizeWidget();
 
     const VornAppAspectRatio aspect = ScreenUtilities::GetAspectRatio(WorkCamera());
     Transform& own = transform();
@@ -66,7 +74,8 @@ std::optional<Vector2> AnchorWidget::AnchoredPosition() const {
     const auto halfSize = HalfSizeOf(rendererWidget ? rendererWidget : Ref<SceneObject>(sceneObject()));
     if (!halfSize || anchor == AnchorType::None) return std::nullopt;
     const Vector2 side = SideOf(anchor);
-    if (anchor < AnchorType::RelativeLeft) return Vector2(WorkCamera()->ScreenToWorld((side + 1.0f) / 2.0f * Screen::Size())) - side * *halfSize;
+    if (anchor < AnchorType::RelativeLeft)
+        return Vector2(WorkCamera()->ScreenToWorld((side + 1.0f) / 2.0f * Screen::Size())) - side * *halfSize;
     const auto otherHalfSize = HalfSizeOf(relativeWidget);
     if (!otherHalfSize) return std::nullopt;
     return Vector2(relativeWidget->transform().Position()) + side * (*otherHalfSize + *halfSize);

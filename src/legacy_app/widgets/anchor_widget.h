@@ -11,7 +11,22 @@ namespace Tavo::ToolKit::Legacy {
 class AnchorWidget : public Component {
 public:
     /// `RelativeLeft` has the other widget on its left, and `RelativeRight` on its right.
-    enum class AnchorType { None, TopLeft, TopMidle, TopRight, BottomLeft, BottomMidle, BottomRight, Center, LeftMidle, RightMidle, RelativeLeft, RelativeRight, RelativeBottom, RelativeTop };
+    enum class AnchorType {
+        None,
+        TopLeft,
+        TopMidle,
+        TopRight,
+        BottomLeft,
+        BottomMidle,
+        BottomRight,
+        Center,
+        LeftMidle,
+        RightMidle,
+        RelativeLeft,
+        RelativeRight,
+        RelativeBottom,
+        RelativeTop
+    };
 
     static void Describe(Type<AnchorWidget>& type);
 
@@ -37,6 +52,7 @@ private:
     Ref<Camera> workCamera;
     bool isResize = false;
 };
-TAVO_ENUM(AnchorWidget::AnchorType, None, TopLeft, TopMidle, TopRight, BottomLeft, BottomMidle, BottomRight, Center, LeftMidle, RightMidle, RelativeLeft, RelativeRight, RelativeBottom, RelativeTop)
+TAVO_ENUM(AnchorWidget::AnchorType, None, TopLeft, TopMidle, TopRight, BottomLeft, BottomMidle, BottomRight, Center,
+          LeftMidle, RightMidle, RelativeLeft, RelativeRight, RelativeBottom, RelativeTop)
 
 }  // namespace Tavo::ToolKit::Legacy

@@ -35,8 +35,10 @@ bool IsHit(const Ref<Collider>& collider, const Ray& ray, float maxDistance) {
 }  // namespace
 
 void HScrollProxyWidget::Describe(Type<HScrollProxyWidget>& type) {
-    type.Field("workCamera", &HScrollProxyWidget::workCamera).Field("settings", &HScrollProxyWidget::settings)
-        .Field("_zeroPosition", &HScrollProxyWidget::zeroPosition).Field("_colliderDistance", &HScrollProxyWidget::colliderDistance);
+    type.Field("workCamera", &HScrollProxyWidget::workCamera)
+        .Field("settings", &HScrollProxyWidget::settings)
+        .Field("_zeroPosition", &HScrollProxyWidget::zeroPosition)
+        .Field("_colliderDistance", &HScrollProxyWidget::colliderDistance);
 }
 
 void HScrollProxyWidget::WhenStarted() {
@@ -45,7 +47,8 @@ void HScrollProxyWidget::WhenStarted() {
     colliderDistance += workCamera->FarClip();
 
     auto& blockers = settings.gestureIgnoreBounds;
-    if (blockers.empty() || (blockers.size() == 1 && !blockers.front())) blockers = FindAllWithTag("GestureIgnoreBound");
+    if (blockers.empty() || (blockers.size() == 1 && !blockers.front()))
+        blockers = FindAllWithTag("GestureIgnoreBound");
     gestureIgnoreBoundsCollider = CollidersOf(blockers);
     tapLeftCollider = CollidersOf(settings.tapObjects.tapLeft);
     tapRightCollider = CollidersOf(settings.tapObjects.tapRight);
@@ -67,7 +70,8 @@ void HScrollProxyWidget::SetUpRecognizers(VornAppAspectRatio aspect) {
     unitsPerPixel = Gestures::WorldUnitsPerPixel();
     const auto panFrame = FrameOf(settings.boundFrameData.toPanFrame, aspect);
     const auto tapFrame = FrameOf(settings.boundFrameData.toTapFrame, aspect);
-    const auto add = [this](GestureRecognizer& recognizer, std::optional<Rect> frame, void (HScrollProxyWidget::*handler)()) {
+    const auto add = [this](GestureRecognizer& recognizer, std::optional<Rect> frame,
+                            void (HScrollProxyWidget::*handler)()) {
         recognizer.boundaryFrame = frame;
         recognizer.Recognized.Subscribe(this, handler);
         Gestures::Add(recognizer);
@@ -96,7 +100,8 @@ void HScrollProxyWidget::SetUpRecognizers(VornAppAspectRatio aspect) {
     add(*longPressRecognizer, tapFrame, &HScrollProxyWidget::OnLongTap);
 }
 
-std::optional<Rect> HScrollProxyWidget::FrameOf(const VornAppAspectRatioAndBoundsDictionary& frames, VornAppAspectRatio aspect) const {
+std::optional<Rect> HScrollProxyWidget::FrameOf(const VornAppAspectRatioAndBoundsDictionary& frames,
+                                                VornAppAspectRatio aspect) const {
     const Bounds bounds = ForAspect(frames, aspect, Bounds());
     if (bounds.Size() == Vector3(0)) return std::nullopt;
     return Rect::FromMinMax(workCamera->WorldToScreen(bounds.Min()), workCamera->WorldToScreen(bounds.Max()));
@@ -104,7 +109,8 @@ std::optional<Rect> HScrollProxyWidget::FrameOf(const VornAppAspectRatioAndBound
 
 bool HScrollProxyWidget::lockScroll() const {
     const Ref<AppState> appState = AppState::Instance();
-    return itemMoving || appState->IsShowUIView() || appState->IsShowDummyView() || appState->breakScroll || !sceneObject().ActiveInHierarchy();
+    return itemMoving || appState->IsShowUIView() || appState->IsShowDummyView() || appState->breakScroll ||
+           !sceneObject().ActiveInHierarchy();
 }
 
 int HScrollProxyWidget::CurrentItemByPos(float x) const { return itemWFull > 0 ? RoundToInt(x / itemWFull) : 0; }
@@ -117,13 +123,16 @@ std::optional<int> HScrollProxyWidget::FirstHit(const Colliders& colliders, Vect
     return std::nullopt;
 }
 
-int HScrollProxyWidget::DirectionAt(Vector2 point) const { return FirstHit(tapLeftCollider, point) ? -1 : FirstHit(tapRightCollider, point) ? 1 : 0; }
+int HScrollProxyWidget::DirectionAt(Vector2 point) const {
+    return FirstHit(tapLeftCollider, point) ? -1 : FirstHit(tapRightCollider, point) ? 1 : 0;
+}
 
 void HScrollProxyWidget::OnTap() {
     swipeVelocity = 0;
     if (IsBusyOrLocked() || !settings.tapObjects.tapCenter) return;
     const Vector2 point = tapRecognizer->Location();
-    if (const auto area = FirstHit(tapCenterCollider, point)) return EventBus::Broadcast(TapActiveItemMessage, CurrentItem(), *area);
+    if (const auto area = FirstHit(tapCenterCollider, point))
+        return EventBus::Broadcast(TapActiveItemMessage, CurrentItem(), *area);
     MoveItems(DirectionAt(point), settings.moving.minTime, 0);
 }
 
@@ -150,7 +159,8 @@ void HScrollProxyWidget::OnPanCompleted() {
         count = ToInt(Sign(panRecognizer->DeltaTranslation().x));
     }
     const MovingData& moving = settings.moving;
-    const float time = Clamp(moving.minTime + moving.stepTime * static_cast<float>(count), moving.minTime, moving.maxTime);
+    const float time =
+        Clamp(moving.minTime + moving.stepTime * static_cast<float>(count), moving.minTime, moving.maxTime);
     pointMove.Stop();
     pointMove = StartRoutine(PointMove(XOfStep(count), time));
 }
@@ -175,7 +185,8 @@ void HScrollProxyWidget::MoveItems(int countItem, float timeInSecond, int moveTy
 Routine HScrollProxyWidget::LongScroll(int direction) {
     const auto report = [this, direction] { EventBus::Broadcast(LongTapNavItemMessage, CurrentItem(), direction); };
     const float period = settings.moving.minTime;
-    const float speed = unitsPerPixel * settings.scaleLongTapVelocity * itemWFull * static_cast<float>(direction) / period;
+    const float speed =
+        unitsPerPixel * settings.scaleLongTapVelocity * itemWFull * static_cast<float>(direction) / period;
     report();
     co_await NextFrame();
     for (float phase = 0; longTapMoving;) {

@@ -7,8 +7,13 @@
 namespace Tavo::ToolKit::Legacy {
 
 void MovingData::Describe(Type<MovingData>& type) {
-    type.Field("type", &MovingData::type).Field("minTime", &MovingData::minTime).Field("maxTime", &MovingData::maxTime).Field("stepTime", &MovingData::stepTime)
-        .Field("power", &MovingData::power).Field("amplitude", &MovingData::amplitude).Field("backCoef", &MovingData::backCoef);
+    type.Field("type", &MovingData::type)
+        .Field("minTime", &MovingData::minTime)
+        .Field("maxTime", &MovingData::maxTime)
+        .Field("stepTime", &MovingData::stepTime)
+        .Field("power", &MovingData::power)
+        .Field("amplitude", &MovingData::amplitude)
+        .Field("backCoef", &MovingData::backCoef);
 }
 
 float MovingData::Moving(float t) const {
@@ -36,23 +41,39 @@ float MovingData::MovingSineIn(float t) const { return 1 - std::sin((1 - t) * Pi
 float MovingData::MovingSineOut(float t) const { return std::sin(t * Pi / 2); }
 float MovingData::MovingBackIn(float t) const { return (backCoef + 1) * t * t * t - backCoef; }
 
-float MovingData::InOut(Easing in, float t) const { return t < 0.5f ? (this->*in)(2 * t) / 2 : 1 - (this->*in)(2 * (1 - t)) / 2; }
+float MovingData::InOut(Easing in, float t) const {
+    return t < 0.5f ? (this->*in)(2 * t) / 2 : 1 - (this->*in)(2 * (1 - t)) / 2;
+}
 
-void TapData::Describe(Type<TapData>& type) { type.Field("tapLeft", &TapData::tapLeft).Field("tapCenter", &TapData::tapCenter).Field("tapRight", &TapData::tapRight); }
+void TapData::Describe(Type<TapData>& type) {
+    type.Field("tapLeft", &TapData::tapLeft)
+        .Field("tapCenter", &TapData::tapCenter)
+        .Field("tapRight", &TapData::tapRight);
+}
 
-void BoundFrameData::Describe(Type<BoundFrameData>& type) { type.Field("toPanFrame", &BoundFrameData::toPanFrame).Field("toTapFrame", &BoundFrameData::toTapFrame); }
+void BoundFrameData::Describe(Type<BoundFrameData>& type) {
+    type.Field("toPanFrame", &BoundFrameData::toPanFrame).Field("toTapFrame", &BoundFrameData::toTapFrame);
+}
 
 void HScrollSettings::Describe(Type<HScrollSettings>& type) {
-    type.Field("visualScriptUsingMyltiplyItemsInEventPaterns", &HScrollSettings::visualScriptUsingMyltiplyItemsInEventPaterns)
+    type.Field("visualScriptUsingMyltiplyItemsInEventPaterns",
+               &HScrollSettings::visualScriptUsingMyltiplyItemsInEventPaterns)
         .Field("visualScriptTapEventPatern", &HScrollSettings::visualScriptTapEventPatern)
         .Field("visualScriptMoveItemsEventPatern", &HScrollSettings::visualScriptMoveItemsEventPatern)
         .Field("visualScriptMoveFinishedEvent", &HScrollSettings::visualScriptMoveFinishedEvent)
-        .Field("sendMoveFinishedEvent", &HScrollSettings::sendMoveFinishedEvent).Field("moving", &HScrollSettings::moving)
-        .Field("tapObjects", &HScrollSettings::tapObjects).Field("boundFrameData", &HScrollSettings::boundFrameData)
-        .Field("gestureIgnoreBounds", &HScrollSettings::gestureIgnoreBounds).Field("thresholdShortPush", &HScrollSettings::thresholdShortPush)
-        .Field("scaleSwipeVelocity", &HScrollSettings::scaleSwipeVelocity).Field("timeSwipeReaction", &HScrollSettings::timeSwipeReaction)
-        .Field("durationLongTap", &HScrollSettings::durationLongTap).Field("scaleLongTapVelocity", &HScrollSettings::scaleLongTapVelocity)
-        .Field("itemWidth", &HScrollSettings::itemWidth).Field("_itemDistanceByAspect", &HScrollSettings::itemDistanceByAspect).Field("_itemDistance", &HScrollSettings::itemDistance);
+        .Field("sendMoveFinishedEvent", &HScrollSettings::sendMoveFinishedEvent)
+        .Field("moving", &HScrollSettings::moving)
+        .Field("tapObjects", &HScrollSettings::tapObjects)
+        .Field("boundFrameData", &HScrollSettings::boundFrameData)
+        .Field("gestureIgnoreBounds", &HScrollSettings::gestureIgnoreBounds)
+        .Field("thresholdShortPush", &HScrollSettings::thresholdShortPush)
+        .Field("scaleSwipeVelocity", &HScrollSettings::scaleSwipeVelocity)
+        .Field("timeSwipeReaction", &HScrollSettings::timeSwipeReaction)
+        .Field("durationLongTap", &HScrollSettings::durationLongTap)
+        .Field("scaleLongTapVelocity", &HScrollSettings::scaleLongTapVelocity)
+        .Field("itemWidth", &HScrollSettings::itemWidth)
+        .Field("_itemDistanceByAspect", &HScrollSettings::itemDistanceByAspect)
+        .Field("_itemDistance", &HScrollSettings::itemDistance);
 }
 
 }  // namespace Tavo::ToolKit::Legacy

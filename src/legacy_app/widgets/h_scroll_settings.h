@@ -10,8 +10,22 @@
 namespace Tavo::ToolKit::Legacy {
 
 /// The easings of a scroll widget's moves. Scenes store the numbers.
-enum class TypeMoving { Power = 0, PowerInOut = 1, Sin = 2, CircIn = 7, CircOut = 8, CircInOut = 9, SineIn = 10, SineOut = 11, SineInOut = 12, BackIn = 13, BackOut = 14, BackInOut = 15 };
-TAVO_ENUM(TypeMoving, Power, PowerInOut, Sin, CircIn, CircOut, CircInOut, SineIn, SineOut, SineInOut, BackIn, BackOut, BackInOut)
+enum class TypeMoving {
+    Power = 0,
+    PowerInOut = 1,
+    Sin = 2,
+    CircIn = 7,
+    CircOut = 8,
+    CircInOut = 9,
+    SineIn = 10,
+    SineOut = 11,
+    SineInOut = 12,
+    BackIn = 13,
+    BackOut = 14,
+    BackInOut = 15
+};
+TAVO_ENUM(TypeMoving, Power, PowerInOut, Sin, CircIn, CircOut, CircInOut, SineIn, SineOut, SineInOut, BackIn, BackOut,
+          BackInOut)
 
 /// How long a move takes, and how it is eased. An easing gives the share of the way that is covered at the share `t`
 /// of the time.
@@ -80,7 +94,9 @@ struct HScrollSettings {
     static void Describe(Type<HScrollSettings>& type);
 
     /// The gap between two items.
-    float ItemDistanceByAspect(VornAppAspectRatio aspect) const { return ForAspect(itemDistanceByAspect, aspect, itemDistance); }
+    float ItemDistanceByAspect(VornAppAspectRatio aspect) const {
+        return ForAspect(itemDistanceByAspect, aspect, itemDistance);
+    }
 
     // Event names for a visual script. There is none, so they are never sent.
     static constexpr bool usingVisualScript = false;

@@ -9,6 +9,9 @@
 
 namespace Tavo::ToolKit::Legacy {
 
-void RegisterLegacyWidgets() { RegisterTypes<HScrollProxyWidget, Looker, AnchorWidget, VnTransparentEffect, VnResizerX, CameraSizeToUIView, RestartFonAudio, VnSceneObjectUid>(); }
+void RegisterLegacyWidgets() {
+    RegisterTypes<HScrollProxyWidget, Looker, AnchorWidget, VnTransparentEffect, VnResizerX, CameraSizeToUIView,
+                  RestartFonAudio, VnSceneObjectUid>();
+}
 
 }  // namespace Tavo::ToolKit::Legacy

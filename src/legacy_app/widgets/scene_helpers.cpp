@@ -29,14 +29,17 @@ std::string RandomUuid() {
 }  // namespace
 
 void VnResizerX::Describe(Type<VnResizerX>& type) {
-    type.Field("workCamera", &VnResizerX::workCamera).Field("aspectPosCorrect", &VnResizerX::aspectPosCorrect).Field("aspectScaleCorrect", &VnResizerX::aspectScaleCorrect);
+    type.Field("workCamera", &VnResizerX::workCamera)
+        .Field("aspectPosCorrect", &VnResizerX::aspectPosCorrect)
+        .Field("aspectScaleCorrect", &VnResizerX::aspectScaleCorrect);
 }
 
 void VnResizerX::WhenCreated() {
     if (!workCamera) workCamera = Camera::Main();
     const VornAppAspectRatio aspect = AppState::Instance()->Aspect();
     if (std::ranges::count(aspectPosCorrect, aspect) > 0) {
-        const float lostHeight = ScreenUtilities::BaseOrthographicSizeToUI() - ScreenUtilities::CalculateCameraSizeToUIView(workCamera);
+        const float lostHeight =
+            ScreenUtilities::BaseOrthographicSizeToUI() - ScreenUtilities::CalculateCameraSizeToUIView(workCamera);
         transform().SetLocalPosition(transform().LocalPosition() - Vector3(0, lostHeight, 0));
     }
     if (std::ranges::count(aspectScaleCorrect, aspect) > 0) {
@@ -50,7 +53,9 @@ void CameraSizeToUIView::WhenCreated() {
     camera->SetOrthographicSize(ScreenUtilities::CalculateCameraSizeToUIView(camera));
 }
 
-void RestartFonAudio::Describe(Type<RestartFonAudio>& type) { type.Field("foneAudioLevel", &RestartFonAudio::foneAudioLevel); }
+void RestartFonAudio::Describe(Type<RestartFonAudio>& type) {
+    type.Field("foneAudioLevel", &RestartFonAudio::foneAudioLevel);
+}
 
 void RestartFonAudio::EachFrame() {
     const Ref<AudioSource> source = GetComponent<AudioSource>();
@@ -67,7 +72,9 @@ void RestartFonAudio::EachFrame() {
 
 VnSceneObjectUid::VnSceneObjectUid() : uid(RandomUuid()) {}
 
-void VnSceneObjectUid::Describe(Type<VnSceneObjectUid>& type) { type.Field("uid", &VnSceneObjectUid::uid).Method("DestroyThis", &VnSceneObjectUid::DestroyThis); }
+void VnSceneObjectUid::Describe(Type<VnSceneObjectUid>& type) {
+    type.Field("uid", &VnSceneObjectUid::uid).Method("DestroyThis", &VnSceneObjectUid::DestroyThis);
+}
 
 void VnSceneObjectUid::Reset() {
     if (GetComponents<VnSceneObjectUid>().size() > 1) DestroyThis();

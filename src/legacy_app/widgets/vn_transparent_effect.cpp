@@ -25,8 +25,11 @@ void SetAlpha(const SceneObject& object, float alpha) {
 }  // namespace
 
 void VnTransparentEffect::Describe(Type<VnTransparentEffect>& type) {
-    type.Field("autoZ", &VnTransparentEffect::autoZ).Field("speed", &VnTransparentEffect::speed).Field("isApply", &VnTransparentEffect::isApply)
-        .Field("targetEffect", &VnTransparentEffect::targetEffect).Field("targetInvertedEffect", &VnTransparentEffect::targetInvertedEffect)
+    type.Field("autoZ", &VnTransparentEffect::autoZ)
+        .Field("speed", &VnTransparentEffect::speed)
+        .Field("isApply", &VnTransparentEffect::isApply)
+        .Field("targetEffect", &VnTransparentEffect::targetEffect)
+        .Field("targetInvertedEffect", &VnTransparentEffect::targetInvertedEffect)
         .Method("SetTransparent", &VnTransparentEffect::SetTransparent);
 }
 
