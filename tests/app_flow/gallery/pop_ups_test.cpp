@@ -87,6 +87,7 @@ TEST_F(PopUps, TheIntroComesOnceAndAPromotionLeadsToItsPack) {
     FinishDrawings(3, Pets);
     const auto promotion = Show();
     EXPECT_FALSE(promotion->transform().Find("Panel/Close")->sceneObject().ActiveSelf());
+    EXPECT_EQ(promotion->transform().Find("Panel/Burst")->ChildCount(), 1) << "its first firework";
     Tap(promotion, "Panel/Go");
     EXPECT_TRUE(closed);
     EXPECT_FALSE(promotion);
