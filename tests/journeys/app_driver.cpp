@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "app_flow/characters/character_id.h"
+#include "app_flow/draw/tool_view.h"
 #include "app_flow/gallery/tiles/character_scroll_object.h"
 #include "app_flow/states/choose_state.h"
 #include "app_flow/states/draw_state.h"
@@ -34,6 +35,8 @@ constexpr float FingerSpeed = 0.04f;
 /// Where the right neighbour of the middle tile is tapped, as a share of the screen's width.
 constexpr float NeighbourX = 0.85f;
 constexpr int MaxTiles = 30;
+/// More than an animation needs to get going.
+constexpr int StillFrames = 4;
 constexpr std::string_view ButtonAfterShow = "Next";
 
 /// The older front end's choose screen has a camera of its own.
@@ -98,7 +101,7 @@ bool IsStepOpen() {
 }  // namespace
 
 AppDriver::AppDriver(const AppOptions& options, const std::string& sceneList)
-    : host({.graphics = true,
+    : host({.graphics = options.graphics,
             .width = options.width,
             .height = options.height,
             .sceneList = sceneList,
@@ -137,11 +140,26 @@ Vector2 AppDriver::PositionOf(std::string_view object) const {
     return ScreenPointOf(*found);
 }
 
+bool AppDriver::Sees(std::string_view object) const { return VisiblePointOf(FindSceneObject(object)).has_value(); }
+
+std::string AppDriver::Character() const {
+    const Ref<SceneObject> tile = MiddleTile();
+    return (tile ? tile->GetComponentInChildren<CharacterId>() : FindComponent<CharacterId>())->Id();
+}
+
+std::vector<std::vector<Vector2>> AppDriver::LinesOf(const ContourDrawable& zone) const {
+    std::vector<std::vector<Vector2>> lines;
+    for (const PaintPath& line : zone.deriv_info.Metadata()->PaintPaths) lines.push_back(FingerPath(zone, line));
+    return lines;
+}
+
 Vector2 AppDriver::WaitUntilStill(std::string_view what, const std::function<std::optional<Vector2>()>& position) {
     std::optional<Vector2> now;
+    int stillFrames = 0;
     WaitUntil(what, [&] {
         const std::optional<Vector2> before = std::exchange(now, position());
-        return before && now && distance(*before, *now) < 0.05f;
+        stillFrames = before && now && distance(*before, *now) < 0.05f ? stillFrames + 1 : 0;
+        return stillFrames == StillFrames;
     });
     return *now;
 }
@@ -169,6 +187,19 @@ void AppDriver::TapTile(std::string_view characterId) {
     throw std::runtime_error(fmt::format("The gallery has no tile of \"{}\"", characterId));
 }
 
+void AppDriver::StartDrawing(std::string_view characterId) {
+    TapTile(characterId);
+    WaitFor(AppScreen::Draw);
+}
+
+void AppDriver::PickTool(DrawToolType tool) {
+    WaitForOpenZones();
+    const auto tools = FindComponents<ToolView>();
+    const auto found = std::ranges::find_if(tools, [&](const auto& view) { return view->ToolType() == tool; });
+    if (found == tools.end()) throw std::runtime_error(fmt::format("The palette has no {}", EnumName(tool)));
+    host.user.Tap(WaitUntilStill("the tool", [&] { return VisiblePointOf((*found)->sceneObject()); }));
+}
+
 std::vector<Ref<ContourDrawable>> AppDriver::WaitForOpenZones() {
     WaitUntil("a zone to open", [&] { return CurrentScreen() != AppScreen::Draw || IsStepOpen(); });
     if (CurrentScreen() != AppScreen::Draw) return {};
@@ -188,11 +219,8 @@ void AppDriver::Stroke(const std::vector<Vector2>& points) {
 }
 
 void AppDriver::Trace(const Ref<ContourDrawable>& zone, float share) {
-    // A copy, as a finished zone lets go of its metadata.
-    const std::vector<PaintPath> lines = zone->deriv_info.Metadata()->PaintPaths;
-    for (const PaintPath& line : lines) {
+    for (std::vector<Vector2>& path : LinesOf(*zone)) {
         if (!zone->DrawingEnabled()) return;
-        std::vector<Vector2> path = FingerPath(*zone, line);
         path.resize(std::max<size_t>(1, static_cast<size_t>(static_cast<float>(path.size()) * share)));
         Stroke(path);
     }
@@ -213,7 +241,7 @@ void AppDriver::FinishDrawing() {
 }
 
 void AppDriver::WaitForEndOfShow() {
-    WaitUntil("the show to end", [] { return VisiblePointOf(FindSceneObject(ButtonAfterShow)).has_value(); }, 90);
+    WaitUntil("the show to end", [this] { return Sees(ButtonAfterShow); }, 90);
     WaitUntilStill(ButtonAfterShow, [] { return VisiblePointOf(FindSceneObject(ButtonAfterShow)); });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app_flow/common/toolkit.h"
+#include "app_flow/draw/draw_tools_data.h"
 #include "engine/core/enum_info.h"
 #include "support/test_host.h"
 
@@ -19,10 +20,12 @@ namespace Tavo::Plimsy {
 enum class AppScreen { None, Logo, Gallery, Choose, Draw, Play };
 TAVO_ENUM(AppScreen, None, Logo, Gallery, Choose, Draw, Play)
 
-/// The device that a journey runs on. The screen is small because every frame is drawn, in software.
+/// The device that a journey runs on.
 struct AppOptions {
     int width = 640;
     int height = 360;
+    /// Only for looking at pixels: drawing every frame in software takes most of the time.
+    bool graphics = false;
     /// Instead of a temporary one.
     Path dataFolder;
     /// Instead of a finger.
@@ -49,6 +52,13 @@ public:
     /// Where an active object is on the screen, by its name or path ("DrawMainWindow(Clone)/Home").
     Vector2 PositionOf(std::string_view object) const;
 
+    /// Whether an active object is on the screen.
+    bool Sees(std::string_view object) const;
+    /// The id of the character in the middle of the gallery, or of the one on any other screen.
+    std::string Character() const;
+    /// The zone's lines in screen pixels, each with a point for every frame of a finger's way.
+    std::vector<std::vector<Vector2>> LinesOf(const ContourDrawable& zone) const;
+
     // Acting
 
     /// Waits until the object stands still on the screen, and taps it.
@@ -61,6 +71,10 @@ public:
     /// Taps the neighbouring tile until the character's is in the middle, where alone a tile opens, and taps that.
     virtual void TapTile(std::string_view characterId);
 
+    /// From the gallery into a character's first drawing.
+    void StartDrawing(std::string_view characterId);
+    /// Waits until the pencils can be picked, and taps one.
+    void PickTool(DrawToolType tool);
     /// Waits for the next step of the drawing, and answers its zones; none when the drawing is over.
     std::vector<Ref<ContourDrawable>> WaitForOpenZones();
     /// Follows the zone's lines with a finger, each for that share of its length.

@@ -26,7 +26,7 @@ bool DrawingIsShown() {
 }
 
 TEST(Journey, AnOwlOfStarsDancesTwiceAndIsLeftInTheMiddle) {
-    AppDriver app;
+    AppDriver app({.graphics = true});
     app.SkipLogo();
     app.TapTile("owl");
     app.WaitFor(AppScreen::Draw);
