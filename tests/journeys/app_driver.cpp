@@ -20,6 +20,7 @@
 #include "drawing/commands/stage_draw.h"
 #include "drawing/contour/contour_drawable.h"
 #include "engine/core/application.h"
+#include "engine/core/thread_pool.h"
 #include "engine/inject/contexts.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -118,10 +119,18 @@ AppScreen AppDriver::CurrentScreen() const {
     return AppScreen::None;
 }
 
-bool AppDriver::IsFading() const { return Contexts::Project().Resolve<IFadingManager>()->IsFading(); }
+bool AppDriver::IsFading() const {
+    return Contexts::Project().Resolve<IFadingManager>()->IsFading() ||
+           Contexts::Project().Resolve<GameStateMachine>()->IsExiting();
+}
 
 void AppDriver::WaitUntil(std::string_view what, const std::function<bool()>& condition, double maxSeconds) {
-    if (host.StepUntil(condition, static_cast<int>(maxSeconds / Testing::TestHost::FrameSeconds))) return;
+    // The frames' clock is not the real one, so a slow worker would otherwise miss any deadline.
+    const auto holdsAfterWork = [&] {
+        ThreadPool::WaitUntilIdle();
+        return condition();
+    };
+    if (host.StepUntil(holdsAfterWork, static_cast<int>(maxSeconds / Testing::TestHost::FrameSeconds))) return;
     throw std::runtime_error(fmt::format("Waited in vain for {}, on the screen {}", what, EnumName(CurrentScreen())));
 }
 

@@ -45,6 +45,7 @@ public:
 
     /// The screen whose entry began last.
     virtual AppScreen CurrentScreen() const;
+    /// Also while the screen stays covered between two fades.
     virtual bool IsFading() const;
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double maxSeconds = 30);
     /// Until the screen has faded in.
@@ -61,7 +62,7 @@ public:
 
     // Acting
 
-    /// Waits until the object stands still on the screen, and taps it.
+    /// Waits until the object stands still on the screen, and taps it. Many buttons wobble before they act.
     void Tap(std::string_view object);
     void TapAt(Vector2 point) { mouse ? host.user.Click(point) : host.user.Tap(point); }
     void PressBack() { host.user.Press(Key::Escape); }

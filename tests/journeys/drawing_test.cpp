@@ -74,8 +74,8 @@ TEST_F(Drawing, PencilsPaintTheirColourTheRainbowManyAndTheEraserNone) {
     const auto completenessAfter = [&](DrawToolType tool, float share) {
         app.PickTool(tool);
         app.Trace(zone, share);
-        app.host.StepSeconds(0.5);
-        app.WaitUntil("the measurement", [&] { return zone->ProcessingFinished(); });
+        app.WaitUntil("the measurement", [&] { return zone->CompletenessIsCalculated; });
+        app.host.Step();
         return zone->Completeness;
     };
     EXPECT_GT(completenessAfter(DrawToolType::Green, 0.3f), 0.2f);

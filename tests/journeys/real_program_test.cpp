@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "drawing/contour/contour_drawable.h"
 #include "engine/core/application.h"
@@ -17,6 +18,7 @@ using Testing::Await;
 
 constexpr int Width = 640;
 constexpr int Height = 360;
+constexpr auto PauseBetweenSteps = 3s;
 
 /// Where to click and draw, which cannot be seen from outside the program.
 struct Rehearsal {
@@ -77,6 +79,8 @@ TEST(RealProgram, IsPlayedWithAMouseFromTheLogoToASavedPainting) {
         Await(file.string(), [&] {
             if (isStoredIn(ContourDrawable::SavePath_Temporary) || isStoredIn(ContourDrawable::SavePath_Final)) return true;
             for (const auto& line : lines) drag(line, rest);
+            // A zone is accepted only once the pencil has rested. Meanwhile the camera flies to the next.
+            std::this_thread::sleep_for(PauseBetweenSteps);
             rest += 5ms;
             return false;
         });

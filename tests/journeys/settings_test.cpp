@@ -46,6 +46,7 @@ TEST(Journey, TheNextStartFindsPaintingsPositionSoundAndLanguageAsTheyWere) {
         EXPECT_FALSE(IsAnythingHeard(app));
         app.Tap("Language");
         app.Tap("Flags/de");
+        app.host.StepSeconds(1);
         app.PressBack();
         WaitForNewGallery(app);
         EXPECT_EQ(CategoryName(), "Spielzeug");

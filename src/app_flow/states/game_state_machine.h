@@ -23,6 +23,7 @@ public:
 
     /// The state whose entry began last.
     const Ref<IExitState>& ActiveState() const { return activeState; }
+    bool IsExiting() const { return exiting; }
 
 private:
     void ChangeState(const std::type_info& stateType, StateEntry enter) override;
