@@ -61,7 +61,8 @@ protected:
         app.WaitFor(AppScreen::Gallery);
         EXPECT_EQ(FindComponents<BaseView>().size(), 1u);
         for (const auto& character : FindComponents<CharacterId>())
-            EXPECT_TRUE(character->GetComponentInParent<CharacterScrollObject>()) << character->Id() << " was left over";
+            EXPECT_TRUE(character->GetComponentInParent<CharacterScrollObject>())
+                << character->Id() << " was left over";
     }
 
     void ExpectThatDrawingStillWorks() {
@@ -75,6 +76,16 @@ protected:
 TEST_F(BackKey, PressedAllTheWayFromTheLogoEndsInTheGallery) {
     PressUntilTheGalleryRests(0);
     ExpectNothingButTheGallery();
+    ExpectThatDrawingStillWorks();
+}
+
+TEST_F(BackKey, PressedOnEveryFrameOfTheGallerysReloadEndsInTheGallery) {
+    app.SkipLogo();
+    for (const auto& [delay, flag] : {std::pair(0, "Flags/de"), std::pair(1, "Flags/es")}) {
+        Begin({"Reload", nullptr, {"Settings", "Language", flag, "Close"}, AppScreen::Gallery});
+        PressUntilTheGalleryRests(delay);
+        ExpectNothingButTheGallery();
+    }
     ExpectThatDrawingStillWorks();
 }
 

@@ -87,8 +87,8 @@ Color32 Desktop::PixelAt(int x, int y) const {
     const Bytes picture = Files::ReadBytes(folder.Path() / "Xvfb_screen0");
     const size_t pixels =
         Read(picture, XwdField::HeaderSize) + Read(picture, XwdField::PaletteEntries) * XwdPaletteEntrySize;
-    const size_t blue =
-        pixels + static_cast<size_t>(height - 1 - y) * Read(picture, XwdField::BytesPerLine) + static_cast<size_t>(x) * 4;
+    const size_t blue = pixels + static_cast<size_t>(height - 1 - y) * Read(picture, XwdField::BytesPerLine) +
+                        static_cast<size_t>(x) * 4;
     return {picture.at(blue + 2), picture.at(blue + 1), picture.at(blue), 0xff};
 }
 
@@ -110,7 +110,8 @@ void Desktop::Drag(const std::vector<Vector2>& points, std::chrono::milliseconds
 void Await(std::string_view what, const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(fmt::format("Waited in vain for {}", what));
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(fmt::format("Waited in vain for {}", what));
         std::this_thread::sleep_for(100ms);
     }
 }

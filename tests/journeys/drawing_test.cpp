@@ -59,7 +59,8 @@ protected:
 
     std::vector<Bytes> SavedBytes() const {
         std::vector<Bytes> files;
-        for (const Path& file : app.SavedPaintings()) files.push_back(Files::ReadBytes(Application::DataFolder() / file));
+        for (const Path& file : app.SavedPaintings())
+            files.push_back(Files::ReadBytes(Application::DataFolder() / file));
         return files;
     }
 

@@ -40,7 +40,8 @@ Rehearsal Rehearse() {
     Rehearsal rehearsal{.paper = Camera::Main()->BackgroundColor()};
     for (auto zones = app.WaitForOpenZones(); !zones.empty(); zones = app.WaitForOpenZones()) {
         const Path file = zones.front()->UserPaintingSavePath("any");
-        rehearsal.steps.push_back({app.LinesOf(*zones.front()), file.lexically_relative(Application::DataFolder() / "any")});
+        rehearsal.steps.push_back(
+            {app.LinesOf(*zones.front()), file.lexically_relative(Application::DataFolder() / "any")});
         app.TraceStep();
     }
     return rehearsal;
@@ -54,16 +55,18 @@ TEST(RealProgram, IsPlayedWithAMouseFromTheLogoToASavedPainting) {
     const Path data = folder.Path() / "data";
     const Path log = folder.Path() / "log.txt";
     const Testing::Desktop desktop(Width, Height);
-    Testing::Program plimsy({desktop.Display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LANG=C",
-                             Testing::BuildFolder() / "plimsy", "--data-dir", data, "--size",
-                             fmt::format("{}x{}", Width, Height)},
-                            log);
+    Testing::Program plimsy(
+        {desktop.Display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LANG=C", Testing::BuildFolder() / "plimsy",
+         "--data-dir", data, "--size", fmt::format("{}x{}", Width, Height)},
+        log);
     const auto drag = [&](const std::vector<Vector2>& points, std::chrono::milliseconds rest) {
         if (!plimsy.IsRunning()) throw std::runtime_error("The program has ended: " + Files::ReadText(log));
         desktop.Drag(points, rest);
     };
 
-    const auto isPaper = [&](int x, int y) { return static_cast<bool>(Testing::LooksLike(desktop.PixelAt(x, y), rehearsal.paper)); };
+    const auto isPaper = [&](int x, int y) {
+        return static_cast<bool>(Testing::LooksLike(desktop.PixelAt(x, y), rehearsal.paper));
+    };
 
     // One spot both skips the logo and picks the middle tile.
     Await("the paper and the pencils", [&] {
@@ -77,7 +80,8 @@ TEST(RealProgram, IsPlayedWithAMouseFromTheLogoToASavedPainting) {
         // Slower each time, in case the program is too slow to see every point.
         auto rest = 10ms;
         Await(file.string(), [&] {
-            if (isStoredIn(ContourDrawable::SavePath_Temporary) || isStoredIn(ContourDrawable::SavePath_Final)) return true;
+            if (isStoredIn(ContourDrawable::SavePath_Temporary) || isStoredIn(ContourDrawable::SavePath_Final))
+                return true;
             for (const auto& line : lines) drag(line, rest);
             // A zone is accepted only once the pencil has rested. Meanwhile the camera flies to the next.
             std::this_thread::sleep_for(PauseBetweenSteps);
