@@ -69,7 +69,7 @@ void LidorGalleryController::HighlightPack() {
 
 void LidorGalleryController::HuntToPressedPack() {
     const RayHit2D hit = Casts::AtPoint2D(Camera::Main()->ScreenToWorld(InputMT::mousePosition()));
-    if (!hit || hit.collider->Name().find("PAGINATION") == std::string::npos) return;
+    if (!hit || !NameContains(*hit.collider, "PAGINATION")) return;
     if (const auto button = hit.collider->GetComponent<ButtonItemData>()) {
         Hunt(button->indexOfObjectInListForPagination, PackHuntSeconds);
     }

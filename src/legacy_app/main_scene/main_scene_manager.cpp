@@ -206,8 +206,11 @@ void MainSceneManager::CheckOnTheDrawing() {
     DisableSceneObjects();
     Logger().Info(CurrentCharacter->Name());
 
-    const auto painting = DirName();
-    painting&& Files::FolderExists(*painting) ? StartChoose() : StartDrawing();
+    if (const auto painting = DirName(); painting && Files::FolderExists(*painting)) {
+        StartChoose();
+    } else {
+        StartDrawing();
+    }
 }
 
 void MainSceneManager::DisableSceneObjects() {

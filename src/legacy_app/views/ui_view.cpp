@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "foundation/threading/routine_helper.h"
 #include "interaction/input/input_mt.h"
+#include "legacy_app/overlay/fading.h"
 #include "services/prefs/local_prefs.h"
 
 namespace Tavo::Plimsy {
@@ -19,9 +20,9 @@ void UIView::Describe(Type<UIView>& type) {
 }
 
 Ref<UIView> UIView::Open(std::string_view viewName, VornAppUIViewMode mode) {
-    const auto original = Resources::Load<UIView>(std::string(TemplateFolder).append(viewName));
-    if (!original) return nullptr;
-    return Instantiate(original, {.prepare = [mode](SceneObject& copy) { copy.GetComponent<UIView>()->mode = mode; }});
+    const auto source = Resources::Load<UIView>(std::string(TemplateFolder).append(viewName));
+    if (!source) return nullptr;
+    return Instantiate(source, {.prepare = [mode](SceneObject& copy) { copy.GetComponent<UIView>()->mode = mode; }});
 }
 
 void UIView::WhenCreated() { MarkOpen(true); }
@@ -59,7 +60,8 @@ void UIView::ChooseLanguage(const std::string& language) {
 void UIView::QuitApp() { Application::Quit(); }
 
 void InfoViewOpener::EachFrame() {
-    if (!InputMT::GetMouseButtonDown(0) || IsAnyViewOpen()) return;
+    // Behind a covered screen the button cannot be seen, and a view opened there would displace the start-up pop-ups.
+    if (!InputMT::GetMouseButtonDown(0) || IsAnyViewOpen() || Fading::IsFading()) return;
     const RayHit2D hit = Casts::AtPoint2D(Camera::Main()->ScreenToWorld(InputMT::mousePosition()));
     if (hit && hit.transform->IsChildOf(transform())) UIView::Open("Info", VornAppUIViewMode::InfoView);
 }
