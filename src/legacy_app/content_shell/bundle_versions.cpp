@@ -5,6 +5,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/type.h"
+#include "services/storage/storage_request.h"
 
 namespace Tavo::ToolKit::Legacy {
 namespace {
@@ -15,10 +16,7 @@ constexpr std::uint32_t LargestImplausibleCrc = 100'000'000;
 bool IsLowerCaseOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 bool IsWordCharacter(char c) { return IsLowerCaseOrDigit(c) || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-bool IsUnsafeInPath(std::string_view text) {
-    const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == 0x7f || c == '?' || c == '#'; };
-    return text.find("..") != std::string_view::npos || std::ranges::any_of(text, isUnsafe);
-}
+bool IsUnsafeInPath(std::string_view text) { return text.find("..") != std::string_view::npos || !Auth::IsSafePath(text); }
 
 /// The first entry whose key a later one has too; null when there is none.
 template <class Key>

@@ -1,12 +1,11 @@
 #include "legacy_app/small_widgets/developer_controls.h"
 
 #include "drawing/contour/contour_analyzis_settings.h"
-#include "drawing/contour/contour_drawable.h"
 #include "engine/core/application.h"
 #include "engine/core/numbers.h"
 #include "engine/core/type.h"
 #include "engine/platform/engine_prefs.h"
-#include "engine/scene/search.h"
+#include "legacy_app/buttons/dui_controller.h"
 
 namespace Tavo::Plimsy {
 
@@ -61,11 +60,7 @@ void CheatButtonKillMe::WhenCreated() {
 }
 
 void CheatButtonKillMe::Cheat() {
-    for (const auto& zone : FindComponents<ContourDrawable>(true)) {
-        if (zone && zone->Enabled() && zone->IsLiving()) zone->AutoWin();
-    }
-    if (const auto settings = ContourAnalyzisSettings::Instance())
-        settings->ZoneFadeDuration = settings->DelayBeforeAccept = 0;
+    if (const auto settings = ContourAnalyzisSettings::Instance()) CompleteLivingZones(*settings);
 }
 
 }  // namespace Tavo::Plimsy
