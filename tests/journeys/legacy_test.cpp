@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "app_flow/keys/marketing_settings.h"
+#include "app_flow/keys/prefs_names.h"
 #include "app_flow/privacy/privacy_banner.h"
 #include "drawing/commands/stage_draw.h"
 #include "drawing/contour/contour_analyzis_settings.h"
 #include "drawing/contour/contour_drawable.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/search.h"
+#include "interaction/audio/audio.h"
+#include "interaction/audio/audio_controller.h"
 #include "journeys/legacy_driver.h"
+#include "legacy_app/main_scene/drawing_ui_controller.h"
 #include "legacy_app/main_scene/main_scene_manager.h"
+#include "legacy_app/overlay/touch_effect.h"
 #include "legacy_app/views/ui_view.h"
 #include "support/temporary_folder.h"
 
 namespace Tavo::Plimsy {
 namespace {
+
+bool IsHeard(const char* group) { return AudioController::GetGroup(group).SoundsCount() > 0; }
 
 /// A character for each kind of show, with each kind of pointer.
 class LegacyJourney : public testing::TestWithParam<std::tuple<std::string, bool>> {};
@@ -27,6 +35,8 @@ TEST_P(LegacyJourney, FromTheLogoThroughADrawingAndItsShowAndBack) {
     app.WaitFor(AppScreen::Draw);
     app.FinishDrawing();
     EXPECT_FALSE(app.SavedPaintings().empty());
+    app.WaitUntil("the music to make way for the show",
+                  [] { return Audio::FindSound("DrawBackground")->Volume() == 0; });
     app.WaitForEndOfShow();
     app.Tap("Bar/Home");
 
@@ -35,6 +45,7 @@ TEST_P(LegacyJourney, FromTheLogoThroughADrawingAndItsShowAndBack) {
     app.CloseView("Questionnaire(Clone)/Card/Close");
     EXPECT_TRUE(PrivacyConsent::IsGiven());
     EXPECT_TRUE(app.WaitForCentre().ends_with(character));
+    app.WaitUntil("the reminder to choose", [] { return IsHeard(PrefsNames::MainInTimeGroup); });
 
     app.TapTile(character);
     app.WaitFor(AppScreen::Choose);
@@ -57,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Shows, LegacyJourney, testing::Combine(testing::Values(
 
 TEST(LegacyScreens, TheGalleryAndTheToolsAnswerTheChild) {
     LegacyDriver app;
+    app.WaitUntil("the options button", [&] { return app.Sees("OPTION_rend"); });
+    app.Tap("OPTION_rend");
+    EXPECT_FALSE(FindComponent<UIView>()) << "behind the covered screen";
     app.EnterGallery();
     app.Tap("PAGINATIONS_rend_PAGINATION 2");
     EXPECT_EQ(app.WaitForCentre(), "2 car");
@@ -71,6 +85,11 @@ TEST(LegacyScreens, TheGalleryAndTheToolsAnswerTheChild) {
     const auto zone = app.WaitForOpenZones().front();
     app.Tap("Pencils/Eraser");
     EXPECT_TRUE(settings->MarkerIsEraser);
+
+    const auto overlay = app.host.Spawn(R"({"name": "Overlay", "components": {"DisableCharacter": {}}})");
+    EXPECT_FALSE(app.Sees("Pencils/Rainbow") || zone->sceneObject().ActiveInHierarchy());
+    Destroy(overlay);
+    app.host.Step(2);
 
     app.Tap("Pencils/Rainbow");
     const Color32 firstColor = settings->MarkerColor;
@@ -92,6 +111,35 @@ TEST(LegacyScreens, TheGalleryAndTheToolsAnswerTheChild) {
     app.Tap("Bar/Home");
     app.WaitFor(AppScreen::Gallery);
     EXPECT_TRUE(app.SavedPaintings().empty());
+}
+
+/// This is also the journey that draws its frames.
+TEST(LegacyScreens, ADemonstrationShowsThePencilUnderTheFinger) {
+    LegacyDriver app({.width = 320, .height = 180, .graphics = true});
+    MarketingSettings::Instance()->Option = MarketingOption::TouchAndPencil;
+    app.EnterGallery();
+    app.TapTile("owl");
+    app.WaitUntil("the child to be told what to do", [] { return IsHeard(PrefsNames::VoiceDrawingGroup); });
+    app.WaitForOpenZones();
+
+    const auto markerUnderFinger = [&] {
+        app.host.StepSeconds(1);
+        app.host.user.FingerDown(Screen::Size() / 2.0f);
+        app.host.Step(2);
+        const std::string name = TouchEffect::Instance->TouchSceneObject->Name();
+        app.host.user.FingerUp();
+        app.host.Step();
+        return name;
+    };
+    EXPECT_EQ(markerUnderFinger(), "Pencil(Clone)");
+    app.Tap("Pencils/Eraser");
+    EXPECT_EQ(markerUnderFinger(), "Marker(Clone)");
+
+    FindComponent<DrawingUIController>()->Cheat();
+    app.WaitUntil("the cheat to finish the step", [] { return StageDraw::SequenceIndex() == 1; });
+    app.PressBack();
+    app.WaitFor(AppScreen::Gallery);
+    EXPECT_EQ(FindComponents<TouchEffect>(true).size(), 1u);
 }
 
 TEST(LegacyScreens, BothFrontEndsShareTheirPaintings) {

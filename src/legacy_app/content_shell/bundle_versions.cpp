@@ -16,7 +16,9 @@ constexpr std::uint32_t LargestImplausibleCrc = 100'000'000;
 bool IsLowerCaseOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 bool IsWordCharacter(char c) { return IsLowerCaseOrDigit(c) || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-bool IsUnsafeInPath(std::string_view text) { return text.find("..") != std::string_view::npos || !Auth::IsSafePath(text); }
+bool IsUnsafeInPath(std::string_view text) {
+    return text.find("..") != std::string_view::npos || !Auth::IsSafePath(text);
+}
 
 /// The first entry whose key a later one has too; null when there is none.
 template <class Key>
