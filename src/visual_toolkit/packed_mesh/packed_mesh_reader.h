@@ -5,7 +5,7 @@
 
 namespace Tavo::ToolKit::SvgComponentsAndCompressor {
 
-/// Unpacks a flat, layered vector picture; docs/visual_toolkit.md has the format. Throws FormatError for damaged data.
+/// Unpacks a flat, layered vector picture; docs/visual-toolkit.md has the format. Throws FormatError for damaged data.
 Ref<Mesh> ReadPackedMesh(ByteSpan data);
 
 }  // namespace Tavo::ToolKit::SvgComponentsAndCompressor

@@ -9,7 +9,7 @@
 #include "engine/core/generator.h"
 #include "engine/render/mesh.h"
 
-/// Writes and reads the triangle block of a packed mesh; docs/visual_toolkit.md has its layout.
+/// Writes and reads the triangle block of a packed mesh; docs/visual-toolkit.md has its layout.
 namespace Tavo::ToolKit::SvgComponentsAndCompressor::TriSerializer {
 
 /// Three vertex numbers for each triangle. Throws FormatError for a damaged block.

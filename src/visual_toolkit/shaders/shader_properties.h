@@ -38,7 +38,7 @@ enum class PropertyFlags {
     Gamma = 32
 };
 
-/// A shader property as it is stored; docs/visual_toolkit.md has the grammars of its texts.
+/// A shader property as it is stored; docs/visual-toolkit.md has the grammars of its texts.
 struct PropertyInfo {
     static void Describe(Type<PropertyInfo>& type);
 
