@@ -35,6 +35,7 @@ void Dab(benchmark::State& state) {
     for (auto _ : state) sweep.PaintNext(painter);
     painter.End();
     painter.Dispose();
+    state.SetLabel(state.range(0) == 32 ? "aim: 1 us" : "aim: 3 us");
 }
 BENCHMARK(Dab)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
 
@@ -56,6 +57,7 @@ void RainbowStroke(benchmark::State& state) {
         for (const auto& [index, tile] : painter.Tiles()) tile->texture_front_2d->Prepare();
     }
     painter.Dispose();
+    state.SetLabel("aim: 0.5 ms");
 }
 BENCHMARK(RainbowStroke)->Name("Stroke/rainbow")->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@ void Completeness(benchmark::State& state) {
         input.tiles.push_back({{i % grid.X, i / grid.X}, {input.tileSize, input.tileSize, {255, 90, 95, 255}}});
     }
     for (auto _ : state) benchmark::DoNotOptimize(ScanCanvas(input));
+    state.SetLabel("aim: 3 ms");
 }
 BENCHMARK(Completeness)->Name("Completeness/960x540")->Unit(benchmark::kMillisecond);
 
@@ -43,6 +44,7 @@ void ZoneOpen(benchmark::State& state) {
         host.Step();
         state.ResumeTiming();
     }
+    state.SetLabel("aim: 16 ms");
 }
 BENCHMARK(ZoneOpen)->Name("ZoneOpen/960x540")->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <new>
 
 #include "engine/math/random.h"
-#include "engine/render/gpu/device.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/frame_meter.h"
 #include "support/pixels.h"
 #include "support/test_host.h"
 
@@ -53,32 +52,22 @@ void AddDancers(int count) {
     }
 }
 
-/// The time reported is the engine's own; what the driver takes, until the picture is complete, is `driver_ms`.
 void FrameOfQuads(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
     Testing::TestHost host({.graphics = true});
     Testing::AddPixelCamera();
     AddDancers(2000);
     host.Step(5);
 
-    double drawCalls = 0, driverSeconds = 0, allocated = 0;
-    for (auto _ : state) {
-        Gpu::Counts() = {};
-        const std::size_t allocationsBefore = allocations;
-        const Clock::time_point start = Clock::now();
-        host.Step();
-        const Seconds own = Clock::now() - start - Gpu::Counts().driverTime;
-        allocated += static_cast<double>(allocations - allocationsBefore);
-        Gpu::Finish();
-
-        state.SetIterationTime(own.count());
-        drawCalls += Gpu::Counts().drawCalls;
-        driverSeconds += Seconds(Clock::now() - start - own).count();
-    }
-    state.counters["draw_calls"] = {drawCalls, benchmark::Counter::kAvgIterations};
+    double allocated = 0;
+    Testing::ReportOwnTime(state, [&] {
+        return Testing::MeasureFrame([&] {
+            const std::size_t before = allocations;
+            host.Step();
+            allocated += static_cast<double>(allocations - before);
+        });
+    });
     state.counters["allocations"] = {allocated, benchmark::Counter::kAvgIterations};
-    state.counters["driver_ms"] = {driverSeconds * 1000, benchmark::Counter::kAvgIterations};
+    state.SetLabel("aim: 1 ms");
 }
 BENCHMARK(FrameOfQuads)->Name("Frame/quads2000")->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -34,6 +34,7 @@ void Resample(benchmark::State& state) {
     const Pixmap<Color32> source = RandomColors(Argument(state, 0));
     const int side = Argument(state, 1);
     for (auto _ : state) benchmark::DoNotOptimize(PixmapResampling::Resampled(source, side, side, false));
+    state.SetLabel("aim: 7 ms");
 }
 BENCHMARK(Resample)->Args({1024, 512})->Unit(benchmark::kMillisecond);
 
@@ -46,6 +47,7 @@ void Blur(benchmark::State& state) {
         PixmapConvolution::Blur(map, Color32Accumulator(), radius, 3);
         benchmark::DoNotOptimize(map);
     }
+    state.SetLabel("aim: 20 ms");
 }
 BENCHMARK(Blur)->Args({1024, 8})->Unit(benchmark::kMillisecond);
 
@@ -57,6 +59,7 @@ void DistanceField(benchmark::State& state) {
         PixmapDistanceFields::DistanceTransform(field);
         benchmark::DoNotOptimize(field);
     }
+    state.SetLabel("aim: 9 ms");
 }
 BENCHMARK(DistanceField)->Arg(1024)->Unit(benchmark::kMillisecond);
 

@@ -53,7 +53,8 @@ TestHost::~TestHost() {
 }
 
 void TestHost::Step(int frames) {
-    for (int i = 0; i < frames; ++i) host->RunFrame(FrameSeconds);
+    const auto frame = [this] { host->RunFrame(FrameSeconds); };
+    for (int i = 0; i < frames; ++i) aroundFrame ? aroundFrame(frame) : frame();
 }
 
 void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / FrameSeconds))); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/host/host.h"
 #include "support/fake_device.h"
 #include "support/input_driver.h"
@@ -60,6 +61,9 @@ public:
     /// Every message so far, of any kind.
     std::vector<std::string> Log() const;
     bool Logged(std::string_view text) const;
+
+    /// When set, it is handed each frame to run, so that it can measure it.
+    std::function<void(FunctionRef<void()> frame)> aroundFrame;
 
     /// Mouse, fingers, stylus and keys: `host.user.Tap({640, 360})`.
     InputDriver user{[this] { Step(); }};

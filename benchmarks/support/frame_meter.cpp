@@ -1,0 +1,44 @@
+#include "support/frame_meter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/render/gpu/device.h"
+
+namespace Tavo::Testing {
+
+FrameCost MeasureFrame(FunctionRef<void()> frame) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    Gpu::Counts() = {};
+    const Clock::time_point start = Clock::now();
+    frame();
+    const Seconds own = Clock::now() - start - Gpu::Counts().driverTime;
+    Gpu::Finish();
+    return {Seconds(Clock::now() - start).count(), own.count(), Gpu::Counts().drawCalls};
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto rank = static_cast<std::ptrdiff_t>(std::ceil(share * static_cast<double>(values.size() - 1)));
+    std::ranges::nth_element(values, values.begin() + rank);
+    return values[rank];
+}
+
+void ReportOwnTime(benchmark::State& state, FunctionRef<FrameCost()> nextFrame) {
+    std::vector<double> ownTimes;
+    double drawCalls = 0, driverSeconds = 0;
+    for (auto _ : state) {
+        const FrameCost cost = nextFrame();
+        state.SetIterationTime(cost.own);
+        ownTimes.push_back(cost.own);
+        drawCalls += cost.drawCalls;
+        driverSeconds += cost.whole - cost.own;
+    }
+    state.counters["median_ms"] = Percentile(ownTimes, 0.5) * 1000;
+    state.counters["driver_ms"] = {driverSeconds * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = {drawCalls, benchmark::Counter::kAvgIterations};
+}
+
+}  // namespace Tavo::Testing
