@@ -181,9 +181,10 @@ void TwentyDrawings(benchmark::State& state) {
         const auto memorySince = [&](int drawn) {
             return fmt::format("{:+} KB", (after[20].heapBytes - after[drawn].heapBytes) / 1024);
         };
-        state.SetLabel(Figure("growth of live objects", fmt::format("{:+}", after[20].objects - after[2].objects), "none") +
-                       Figure("growth of memory", memorySince(2), "none") +
-                       Figure("of that, since the 10th drawing", memorySince(10), "none"));
+        state.SetLabel(
+            Figure("growth of live objects", fmt::format("{:+}", after[20].objects - after[2].objects), "none") +
+            Figure("growth of memory", memorySince(2), "none") +
+            Figure("of that, since the 10th drawing", memorySince(10), "none"));
     }
 }
 
@@ -210,8 +211,9 @@ void IdleGallery(benchmark::State& state) {
     for (auto _ : state) app.host.Engine().RunUntilQuit();
     const double elapsed = ThisProcess::SecondsSinceStart() - start;
     const auto share = [&](double seconds) { return fmt::format("{:.0f} %", 100 * seconds / elapsed); };
-    state.SetLabel(Figure("use of a core by the loop", share(ThisProcess::ThreadSeconds() - threadBefore), "it sleeps") +
-                   Figure("with the renderer's threads", share(ThisProcess::ProcessorSeconds() - allBefore), "none set"));
+    state.SetLabel(
+        Figure("use of a core by the loop", share(ThisProcess::ThreadSeconds() - threadBefore), "it sleeps") +
+        Figure("with the renderer's threads", share(ThisProcess::ProcessorSeconds() - allBefore), "none set"));
 }
 
 void Once(benchmark::internal::Benchmark* run) { run->Iterations(1)->Unit(benchmark::kMillisecond); }

@@ -2,6 +2,7 @@
 
 #include "app_flow/playables/character_staging.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/ready_sprites.h"
 #include "services/logging/log.h"
 
 namespace Tavo::Plimsy {
@@ -18,6 +19,7 @@ Ref<IDrawn> DrawFactory::CreateDrawCharacter() {
     if (!controller) return nullptr;
     const Ref<SceneObject> character = Instantiate(model->GetDrawCharacterPreset(), controller->transform());
     ApplyDrawScale(*character, ToolKit::LogFactory::CreateFor<DrawFactory>());
+    character->AddComponent<ReadySprites>();
     character->SetActive(true);
     return drawingCharacter = character->GetComponent<IDrawn>();
 }

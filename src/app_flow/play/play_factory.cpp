@@ -2,6 +2,7 @@
 
 #include "app_flow/playables/character_staging.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/ready_sprites.h"
 #include "services/logging/log.h"
 
 namespace Tavo::Plimsy {
@@ -19,6 +20,7 @@ Ref<IPlayable> PlayFactory::CreateCharacter() {
         object->transform().SetParent(controller->transform());
     } else {
         object = Instantiate(model->GetCharacterPreset(), controller->transform());
+        object->AddComponent<ReadySprites>();
         object->SetActive(true);
     }
     ApplyDrawScale(*object, ToolKit::LogFactory::CreateFor<PlayFactory>());

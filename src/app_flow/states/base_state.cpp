@@ -3,11 +3,18 @@
 #include <memory>
 
 #include "app_flow/managers/rate_app_manager.h"
+#include "engine/core/heap.h"
+#include "engine/render/texture.h"
 #include "interaction/windows/fading_manager.h"
 
 namespace Tavo::Plimsy {
 
-void BaseState::BeginFadeIn(Color from) { fadingManager->BeginFade(-1, FadingTime, from); }
+void BaseState::BeginFadeIn(Color from) {
+    // The last screen's pictures make room before the new one's are decoded.
+    Texture2D::ReleaseIdle(0);
+    Heap::Shrink();
+    fadingManager->BeginFade(-1, FadingTime, from);
+}
 
 Routine BaseState::WaitForFadeIn() {
     while (fadingManager->IsFading() && !exitInProgress) co_await NextFrame();

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/core/heap.h"
+
 namespace Tavo::Resources {
 namespace {
 
@@ -17,7 +19,9 @@ AssetLibrary& Library() {
 void UnloadUnusedAssets() { unloadAsked = true; }
 
 void UnloadIfAsked() {
-    if (std::exchange(unloadAsked, false)) Library().UnloadUnused();
+    if (!std::exchange(unloadAsked, false)) return;
+    Library().UnloadUnused();
+    Heap::ShrinkLater();
 }
 
 void ShutDown() {

@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -20,7 +21,7 @@ namespace {
 constexpr float MaxGain = 10;
 
 bool soundCardPreferred = false;
-bool opened = false;
+std::atomic<bool> opened = false;
 
 }  // namespace
 

@@ -11,7 +11,9 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/heap.h"
 #include "engine/core/routine.h"
 #include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
@@ -81,6 +83,7 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
     const bool realDevices = options.display == Display::Window;
     // Before anything is written, so that a signal during the start quits in order too.
     if (realDevices) CatchQuitSignals();
+    Heap::ShareAmongThreads();
     CheckFolders(options.application);
     Application::Begin(options.application);
     if (options.application.development) console = std::make_unique<DebugConsole>();
@@ -90,6 +93,8 @@ Host::Host(HostOptions hostOptions) : options(std::move(hostOptions)) {
     audio = std::make_unique<AudioOutput>(realDevices);
     OpenPlatform(options);
     OpenDisplay();
+    // Otherwise the first sound would hold up its frame.
+    if (presenter) ThreadPool::Queue([] { SoundDevice::Get(); });
 }
 
 Host::~Host() { Quit(); }
@@ -186,6 +191,7 @@ void Host::FinishFrame() {
     Scenes::CarryOutLoads();
     Lifetime::FreeBuried();
     Resources::UnloadIfAsked();
+    Heap::ShrinkIfAsked();
 }
 
 void Host::Quit() {

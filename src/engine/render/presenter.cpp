@@ -9,6 +9,7 @@ namespace {
 
 constexpr int SmoothSamples = 4;
 constexpr int TemporaryIdleFrames = 120;
+constexpr int PictureIdleFrames = 30;
 
 PixelBox Rounded(const Rect& area) {
     return {RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height)};
@@ -30,6 +31,7 @@ Presenter::~Presenter() {
 void Presenter::Present() {
     Gpu::Flush();
     RenderTexture::AgeTemporaries(TemporaryIdleFrames);
+    Texture2D::ReleaseIdle(PictureIdleFrames);
     window.Synchronize();
     if (!window.IsVisible()) return;
 

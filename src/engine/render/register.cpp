@@ -1,6 +1,7 @@
 #include "engine/render/register.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -10,6 +11,8 @@
 
 namespace Tavo {
 namespace {
+
+constexpr int SmallScreenHeight = 800;
 
 /// What the ".picture" file beside a PNG file may say.
 struct PictureSettings {
@@ -43,10 +46,17 @@ PictureSettings ReadSettings(const AssetSource& source) {
     return settings;
 }
 
+/// The version of a picture for small screens; empty when the screen is large or there is none.
+Bytes ReadSmallVersion(const AssetSource& source) {
+    const std::string file = source.path + ".small";
+    return Screen::Height() <= SmallScreenHeight && source.library.Contains(file) ? source.library.Read(file) : Bytes();
+}
+
 Ref<Asset> LoadTexture(const AssetSource& source) {
     const PictureSettings settings = ReadSettings(source);
     const auto texture =
-        New<Texture2D>(source.ReadBytes(), TextureSettings{settings.readable, settings.mipmaps, settings.color});
+        New<Texture2D>(source.ReadBytes(), TextureSettings{settings.readable, settings.mipmaps, settings.color},
+                       ReadSmallVersion(source));
     texture->SetFilter(settings.filter);
     texture->SetWrap(settings.wrap);
     return texture;

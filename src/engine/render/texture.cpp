@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <mutex>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/heap.h"
 #include "engine/core/thread_pool.h"
+#include "engine/core/time.h"
 #include "engine/render/gpu/texels.h"
 #include "engine/render/immediate.h"
 
@@ -49,6 +52,14 @@ Ref<Texture2D> SharedPixel(Ref<Texture2D>& kept, Color color) {
     return kept;
 }
 
+bool IsLarge(const Texture& texture) { return texture.Width() * texture.Height() > 2'000'000; }
+
+/// The textures that hold pixels decoded from their file. Never freed, as statics hold textures while the program ends.
+ActiveList<Texture2D>& InUse() {
+    static auto* const list = new ActiveList<Texture2D>;
+    return *list;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) { SetSize(width, height); }
@@ -63,23 +74,24 @@ void Texture::SetSize(int newWidth, int newHeight) {
 
 /// A PNG file on its way to pixels. A worker does the job, or the main thread when it needs the result first.
 struct Texture2D::Decoding {
+    Decoding(std::shared_ptr<const Bytes> file, const TextureSettings& settings)
+        : file(std::move(file)), settings(settings) {}
+
     void Run() {
         std::call_once(done, [this] {
             try {
-                Picture decoded = DecodePng(file);
-                if (settings.readable) original = decoded;
-                levels = MakeLevels(std::move(decoded), settings);
+                levels = MakeLevels(DecodePng(*file), settings);
             } catch (const FormatError& error) {
                 complaint = error.what();
             }
-            file = Bytes();
+            finished = true;
         });
     }
 
-    Bytes file;
+    std::shared_ptr<const Bytes> file;
     TextureSettings settings;
     std::once_flag done;
-    Picture original;
+    std::atomic<bool> finished = false;
     std::vector<Picture> levels;
     std::string complaint;
 };
@@ -94,19 +106,14 @@ Texture2D::Texture2D(Picture picture, bool mipmaps)
       settings{.readable = true, .mipmaps = mipmaps, .color = false},
       picture(std::move(picture)) {}
 
-Texture2D::Texture2D(Bytes pngFile, const TextureSettings& settings)
-    : Texture(1, 1), settings(settings), decoding(std::make_shared<Decoding>()) {
+Texture2D::Texture2D(Bytes pngFile, const TextureSettings& settings, Bytes smallerPngFile)
+    : Texture(1, 1), settings(settings) {
     const PixelBox size = MeasurePng(pngFile);
     SetSize(size.width, size.height);
-    decoding->file = std::move(pngFile);
-    decoding->settings = settings;
-    if (!Gpu::IsAvailable()) return;
-    ThreadPool::Queue([job = std::weak_ptr(decoding)] {
-        if (const auto wanted = job.lock()) wanted->Run();
-    });
+    file = std::make_shared<Bytes>(std::move(settings.readable || smallerPngFile.empty() ? pngFile : smallerPngFile));
 }
 
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D() { InUse().Remove(inUseSlot); }
 
 Ref<Texture2D> Texture2D::White() {
     static Ref<Texture2D> kept;
@@ -125,26 +132,30 @@ Ref<Texture2D> Texture2D::Clear() {
 
 const Picture& Texture2D::GetPicture() {
     if (!IsReadable()) throw std::logic_error(fmt::format("The texture '{}' is not readable", Name()));
-    FinishDecoding();
+    if (file) MarkUsed();
+    if (!file || !picture.pixels.empty()) return picture;
+    try {
+        picture = DecodePng(*file);
+    } catch (const FormatError& error) {
+        Complain(error.what());
+    }
     return picture;
 }
 
 Picture& Texture2D::EditPicture() {
     GetPicture();
+    file.reset();
     decoding.reset();
+    InUse().Remove(inUseSlot);
     return picture;
 }
 
-void Texture2D::FinishDecoding() {
-    if (!decoding) return;
-    decoding->Run();
-    if (!decoding->complaint.empty()) {
-        EngineLog::Error(fmt::format("Texture '{}': {}", Name(), decoding->complaint));
-        picture = Picture(Width(), Height());
-        decoding.reset();
-    } else if (picture.pixels.empty()) {
-        picture = std::move(decoding->original);
-    }
+/// The texture is transparent from then on.
+void Texture2D::Complain(std::string_view complaint) {
+    EngineLog::Error(fmt::format("Texture '{}': {}", Name(), complaint));
+    file.reset();
+    InUse().Remove(inUseSlot);
+    picture = Picture(Width(), Height());
 }
 
 Color Texture2D::GetPixel(int x, int y) {
@@ -216,23 +227,68 @@ void Texture2D::Apply(bool keepReadable) {
 }
 
 Gpu::Texels& Texture2D::Prepare() {
-    if (!texels || !texels->IsValid()) {
-        texels = std::make_unique<Gpu::Texels>(Width(), Height(), LevelCount(Width(), Height(), settings.mipmaps));
-        changed = true;
+    if (texels && !texels->IsValid()) texels.reset();
+    if (file) {
+        MarkUsed();
+        changed = false;
+        if (!texels) UploadFile();
+    } else if (std::exchange(changed, false) || !texels) {
+        UploadPicture();
     }
-    if (!std::exchange(changed, false)) return *texels;
-
-    FinishDecoding();
-    if (!decoding && picture.pixels.empty()) picture = Picture(Width(), Height());  // Lost with an earlier context.
-    if (decoding || settings.mipmaps || settings.color) {
-        const std::vector<Picture> levels = decoding ? std::move(decoding->levels) : MakeLevels(picture, settings);
-        for (int level = 0; const Picture& image : levels) texels->Upload(level++, image.pixels);
-    } else {
-        texels->Upload(0, picture.pixels);
-    }
-    decoding.reset();
-    if (!IsReadable()) picture = Picture();
     return *texels;
+}
+
+void Texture2D::UploadFile() {
+    const std::shared_ptr<Decoding> job = decoding ? std::move(decoding) : std::make_shared<Decoding>(file, settings);
+    job->Run();
+    if (!job->complaint.empty()) {
+        Complain(job->complaint);
+        return UploadPicture();
+    }
+    Upload(std::exchange(job->levels, {}));
+    if (IsLarge(*this)) Heap::Shrink();
+}
+
+void Texture2D::UploadPicture() {
+    if (picture.pixels.empty()) picture = Picture(Width(), Height());  // Lost with an earlier context.
+    if (settings.mipmaps || settings.color) {
+        Upload(MakeLevels(IsReadable() ? picture : std::move(picture), settings));
+    } else {
+        Upload({&picture, 1});
+    }
+    if (!IsReadable()) picture = Picture();
+}
+
+void Texture2D::Upload(std::span<const Picture> levels) {
+    if (!texels) texels = std::make_unique<Gpu::Texels>(levels[0].width, levels[0].height, std::ssize(levels));
+    for (int level = 0; const Picture& image : levels) texels->Upload(level++, image.pixels);
+}
+
+void Texture2D::KeepReady() {
+    if (!file || !Gpu::IsAvailable()) return;
+    MarkUsed();
+    if (decoding && decoding->finished) Prepare();
+    if (texels || decoding) return;
+    decoding = std::make_shared<Decoding>(file, settings);
+    ThreadPool::Queue([job = std::weak_ptr(decoding)] {
+        if (const auto wanted = job.lock()) wanted->Run();
+    });
+}
+
+void Texture2D::MarkUsed() {
+    lastUseFrame = Time::FrameCount();
+    InUse().Add(*this, inUseSlot);
+}
+
+void Texture2D::ReleaseIdle(int frames) {
+    InUse().ForEach([&](Texture2D& texture) {
+        if (Time::FrameCount() - texture.lastUseFrame < frames) return;
+        InUse().Remove(texture.inUseSlot);
+        texture.decoding.reset();
+        texture.texels.reset();
+        texture.picture = Picture();
+        if (IsLarge(texture)) Heap::ShrinkLater();
+    });
 }
 
 }  // namespace Tavo

@@ -34,6 +34,9 @@ public:
     /// For the drawing code: the up-to-date storage in the context, which must exist.
     virtual Gpu::Texels& Prepare() = 0;
 
+    /// Says, in each frame, that the texture may soon be drawn, and that this should not hold up a frame.
+    virtual void KeepReady() {}
+
 protected:
     /// Throws std::invalid_argument unless both sides are from 1 to LargestPictureSide.
     Texture(int width, int height);
@@ -55,15 +58,17 @@ struct TextureSettings {
     bool color = true;
 };
 
-/// A texture whose pixels come from memory. They reach the context when the texture is next drawn.
+/// A texture whose pixels come from memory. They reach the context when the texture is next drawn. One that was made
+/// from a file, and never changed, holds pixels only while it is in use, and else just the file.
 class Texture2D : public Texture {
 public:
     /// A readable, transparent texture. Whatever the format, pixels are kept with eight bits a channel; it says how
     /// raw bytes are read.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
     explicit Texture2D(Picture picture, bool mipmaps = false);
-    /// Throws FormatError for a file that is no PNG. The pixels are decoded in the background.
-    Texture2D(Bytes pngFile, const TextureSettings& settings);
+    /// Throws FormatError for a file that is no PNG. A smaller version of the picture, if given, is drawn in its place;
+    /// a readable texture takes none.
+    Texture2D(Bytes pngFile, const TextureSettings& settings, Bytes smallerPngFile = {});
     ~Texture2D() override;
 
     // Shared textures of one pixel.
@@ -100,19 +105,31 @@ public:
     void Apply(bool keepReadable = true);
 
     Gpu::Texels& Prepare() override;
+    void KeepReady() override;
+
+    /// Frees the pixels that can be decoded again, of textures that were not used in the last so many frames.
+    static void ReleaseIdle(int frames);
 
 private:
     struct Decoding;
 
     Picture& EditPicture();
-    void FinishDecoding();
+    void UploadFile();
+    void UploadPicture();
+    void Upload(std::span<const Picture> levels);
+    void Complain(std::string_view complaint);
+    void MarkUsed();
 
     TextureFormat format = TextureFormat::RGBA32;
     TextureSettings settings;
     Picture picture;
+    /// The PNG file, for as long as it stands in for `picture`.
+    std::shared_ptr<const Bytes> file;
     std::shared_ptr<Decoding> decoding;
     std::unique_ptr<Gpu::Texels> texels;
     bool changed = true;
+    ListSlot inUseSlot;
+    int lastUseFrame = 0;
 };
 
 }  // namespace Tavo

@@ -75,6 +75,25 @@ TEST_F(Textures, LoadFromContentWithTheirSettings) {
     EXPECT_EQ(texture->GetPicture().pixels, mask.pixels);
 }
 
+TEST_F(Textures, OfFilesComeBackAfterAPauseAndAreSmallOnASmallScreen) {
+    // The colours differ only to show which version is drawn.
+    host.WriteContent("Test/card.png", AsText(EncodePng(Picture(16, 8, ToColor32(Red)))));
+    host.WriteContent("Test/card.small", AsText(EncodePng(Picture(8, 4, ToColor32(Green)))));
+    const auto texture = Resources::Load<Texture2D>("Test/card");
+    EXPECT_EQ(texture->Size(), Vector2(16, 8));
+
+    const auto card = AddSprite(texture, {32, 16});
+    for (const bool announced : {false, true, false}) {
+        card->SetEnabled(false);
+        host.Step(2);
+        Texture2D::ReleaseIdle(1);
+        if (announced) texture->KeepReady();
+        card->SetEnabled(true);
+        host.Step();
+        EXPECT_TRUE(Shows(32, 16, Green)) << announced;
+    }
+}
+
 TEST_F(Textures, DamagedFilesAreReportedAndShowNothing) {
     Bytes file = EncodePng(Disc(32));
     file.resize(file.size() / 2);

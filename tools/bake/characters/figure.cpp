@@ -21,7 +21,7 @@ constexpr float BackdropDepth = 20;
 constexpr float DetailScale = 2;
 constexpr float DetailMargin = 4;
 
-constexpr float SketchScale = 0.75f;
+constexpr float SketchScale = 1;
 constexpr const char* SketchTint = "#FFFFFF66";
 constexpr const char* SketchStyle = ".detail { display: none } .zone { fill: #fff; stroke: #ddd8ee }";
 

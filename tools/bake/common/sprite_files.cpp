@@ -1,8 +1,16 @@
 #include "bake/common/sprite_files.h"
 
+#include <algorithm>
+
 #include "bake/common/json_values.h"
 
 namespace Tavo::Bake {
+namespace {
+
+/// The fewest pixels a unit that still look sharp on a small screen.
+constexpr float SmallScreenScale = 0.4f;
+
+}  // namespace
 
 SpriteCut WholePage(const SvgFile& svg) {
     SpriteCut cut{svg.ViewBox()};
@@ -22,6 +30,8 @@ void AddSprite(Products& products, const std::string& path, const SvgFile& svg, 
                Json::Members{{"pivot", JsonOf(Vector2(fromTopLeft.x, 1 - fromTopLeft.y))},
                              {"pixelsPerUnit", cut.scale},
                              {"border", Json::Array{border.x, border.y, border.z, border.w}}});
+    if (cut.scale <= SmallScreenScale) return;
+    products[path + ".small"] = EncodePng(svg.Render(cut.area, std::max(cut.scale / 2, SmallScreenScale), cut.id));
 }
 
 void AddTexture(Products& products, const std::string& path, const Picture& picture, const Json& settings) {
