@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "engine/core/numbers.h"
+#include "foundation/scene/transform_extensions.h"
 
 namespace Tavo::ToolKit {
 namespace {
-
-Matrix4 LocalMatrixOf(const Transform& transform) {
-    return Trs(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-}
 
 template <class T>
 void DescribeLead(Type<T>& type) {
@@ -27,8 +24,8 @@ void FollowData::Describe(Type<FollowData>& type) { DescribeLead(type); }
 void FollowData::SavePositions(const Transform& follower) {
     leadMatrixDefault = leadTransform->LocalToWorld();
     myMatrixDefault = follower.LocalToWorld();
-    leadLocalMatrixDefault = LocalMatrixOf(*leadTransform);
-    myLocalMatrixDefault = LocalMatrixOf(follower);
+    leadLocalMatrixDefault = TransformExtensions::GetLocalToParentMatrix(*leadTransform);
+    myLocalMatrixDefault = TransformExtensions::GetLocalToParentMatrix(follower);
 }
 
 void FollowerBase::Describe(Type<FollowerBase>& type) {
@@ -48,7 +45,7 @@ const FollowData* FollowerBase::LivingLead() const { return data() && data()->le
 void FollowerBase::ConnectAsCopy() {
     const FollowData* rest = LivingLead();
     if (!rest) return;
-    const Matrix4 lead = LocalMatrixOf(*rest->leadTransform);
+    const Matrix4 lead = TransformExtensions::GetLocalToParentMatrix(*rest->leadTransform);
     const Vector3 moved = ExtractPosition(lead) - ExtractPosition(rest->leadLocalMatrixDefault);
     transform().SetLocalPosition(ExtractPosition(rest->myLocalMatrixDefault) + moved * positionFollowWeight);
     CopyScale(lead);

@@ -1,5 +1,7 @@
 #include "scenario/text/words.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Tavo::ToolKit {
@@ -28,9 +30,7 @@ std::vector<std::string> Words::SplitAt(std::string_view text, char separator) {
 }
 
 std::string Words::Join(std::span<const std::string> words, std::string_view separator) {
-    std::string text;
-    for (const std::string& word : words) text.append(&word == words.data() ? "" : separator).append(word);
-    return text;
+    return fmt::to_string(fmt::join(words, separator));
 }
 
 bool Words::BeginsWithWord(std::string_view text, std::string_view word) {
