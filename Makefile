@@ -40,8 +40,8 @@ format: packages
 	@clang-format-19 -i $(SOURCES)
 
 lint: packages
-	@$(call build,dev,plimsy)
-	run-clang-tidy-19 -quiet -j $(JOBS) -p build/dev '$(CURDIR)/(src|tools)/'
+	@$(call build,dev,common_pch baker_pch)
+	scripts/lint build/dev $(JOBS) $(ARGS)
 
 packages:
 	@scripts/install-packages

@@ -46,6 +46,7 @@ void UpdateBounds(RectTransform& rectangle, const Matrix4& matrix, Bounds& bound
 }
 
 Sequence<Vector3> IterateTransformedBoundingBoxCorners(const Bounds& bounds, const Matrix4& matrix) {
+    // NOLINTNEXTLINE(*-capturing-lambda-coroutines): a sequence keeps its recipe alive.
     return Sequence<Vector3>([=]() -> Generator<Vector3> {
         for (int corner = 0; corner < 8; ++corner) {
             co_yield MultiplyPoint(matrix, VectorExtensions::GetVertex(bounds, corner & 4, corner & 2, corner & 1));
@@ -54,6 +55,7 @@ Sequence<Vector3> IterateTransformedBoundingBoxCorners(const Bounds& bounds, con
 }
 
 Sequence<Vector3> IterateTransformedBoundingBoxCorners(const Rect& rect, const Matrix4& matrix) {
+    // NOLINTNEXTLINE(*-capturing-lambda-coroutines): a sequence keeps its recipe alive.
     return Sequence<Vector3>([=]() -> Generator<Vector3> {
         for (int corner = 0; corner < 4; ++corner) {
             co_yield MultiplyPoint(matrix, Vector3(VectorExtensions::GetVertex(rect, corner & 2, corner & 1), 0));
@@ -81,6 +83,7 @@ Sequence<Vector3> IterateTransformedBoundingBoxCorners(RectTransform& rectangle,
 }
 
 Sequence<Vector3> IterateTransformedVertices(MeshFilter& filter, const Matrix4& matrix) {
+    // NOLINTNEXTLINE(*-capturing-lambda-coroutines): a sequence keeps its recipe alive.
     return Sequence<Vector3>([filter = Ref<MeshFilter>(filter), matrix]() -> Generator<Vector3> {
         const Ref<Mesh> mesh = filter ? filter->SharedMesh() : nullptr;
         if (!mesh) co_return;
@@ -90,6 +93,7 @@ Sequence<Vector3> IterateTransformedVertices(MeshFilter& filter, const Matrix4& 
 }
 
 Sequence<Vector3> IterateTransformedVertices(SpriteRenderer& renderer, const Matrix4& matrix) {
+    // NOLINTNEXTLINE(*-capturing-lambda-coroutines): a sequence keeps its recipe alive.
     return Sequence<Vector3>([renderer = Ref<SpriteRenderer>(renderer), matrix]() -> Generator<Vector3> {
         if (!renderer || !renderer->GetSprite()) co_return;
         const Matrix4 toResult = FromLocalOf(*renderer, matrix);

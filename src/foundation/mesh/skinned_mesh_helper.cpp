@@ -41,6 +41,7 @@ private:
 }  // namespace
 
 Sequence<Vector3> IterateSkinnedVertices(const Ref<SkinnedMeshRenderer>& skin, const Matrix4& matrix, int maxBones) {
+    // NOLINTNEXTLINE(*-capturing-lambda-coroutines): a sequence keeps its recipe alive.
     return Sequence<Vector3>([=]() -> Generator<Vector3> {
         const Ref<Mesh> mesh = skin ? skin->SharedMesh() : nullptr;
         if (!mesh || mesh->BindPoses().empty() || mesh->BoneWeights().empty() || skin->Bones().empty()) co_return;

@@ -37,6 +37,7 @@ const ReflectedType* FindType(std::string_view name, const TypeTest& predicate, 
 }
 
 Sequence<const ReflectedType*> FindTypes(TypeTest predicate) {
+    // NOLINTNEXTLINE(*-capturing-lambda-coroutines): a sequence keeps its recipe alive.
     return Sequence<const ReflectedType*>([predicate = std::move(predicate)]() -> Generator<const ReflectedType*> {
         for (const CachedAssemblyInfo& assembly : AssemblyInfos()) {
             for (const ReflectedType& type : assembly.Types) {

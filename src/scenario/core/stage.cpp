@@ -47,7 +47,7 @@ Ref<Object> Descend(const Ref<Object>& object, std::string_view path) {
 
 Stage& Stage::Setup(Stage* parent, SharedEntry source) {
     if (parent) {
-        static_cast<VariableScope&>(*this) = *parent;
+        static_cast<VariableScope&>(*this) = *parent;  // NOLINT(*-slicing): only the variables are inherited.
         parentStage = parent->weak_from_this();
         player = parent->player;
         thread = parent->thread;

@@ -32,7 +32,7 @@ public:
     float Progress() const;
     const std::string& Name() const { return bundleVersion.name; }
     const std::string& BundleSubpath() const { return bundleVersion.subpath; }
-    BundleInfo GetBundleInfo() const { return bundleVersion; }
+    BundleInfo GetBundleInfo() const { return bundleVersion; }  // NOLINT(*-slicing): that part is what is asked for.
     /// The percentage of attempts for which the device had a network.
     int ConnectionQuality() const;
     TimeSpan TimePast() const;

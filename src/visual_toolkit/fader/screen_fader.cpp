@@ -63,7 +63,8 @@ Routine VnScreenFader::RunFade() {
     } while (Time::Now() < endTime);
     MarkViewMode(false);
 
-    while (!halts) {
+    if (halts) co_return;
+    while (true) {
         co_await EndOfFrame();
         DrawFullscreenQuad(color);
     }
