@@ -79,6 +79,11 @@ TEST_F(BackKey, PressedAllTheWayFromTheLogoEndsInTheGallery) {
     ExpectThatDrawingStillWorks();
 }
 
+TEST_F(BackKey, PressedOnTheLogosOtherFramesEndsInTheGallery) {
+    PressUntilTheGalleryRests(1);
+    ExpectNothingButTheGallery();
+}
+
 TEST_F(BackKey, PressedOnEveryFrameOfTheGallerysReloadEndsInTheGallery) {
     app.SkipLogo();
     for (const auto& [delay, flag] : {std::pair(0, "Flags/de"), std::pair(1, "Flags/es")}) {
