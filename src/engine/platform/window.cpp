@@ -134,4 +134,7 @@ void SystemWindow::Swap() { SDL_GL_SwapWindow(handles->window); }
 #if __has_feature(address_sanitizer)
 // The graphics driver keeps a few allocations in its globals. Unloading it would make them look like leaks of ours.
 extern "C" int dlclose(void*) { return 0; }
+
+// On a real display the window system's message bus library keeps a buffer that it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
