@@ -96,7 +96,7 @@ TEST(RealProgram, IsPlayedWithAMouseFromTheLogoToASavedPainting) {
     });
     Await("the show's backdrop", [&] { return !isPaper(0, 0); });
 
-    EXPECT_EQ(plimsy.AskToQuit(), 0);
+    EXPECT_EQ(plimsy.AskToQuit(), 0) << Files::ReadText(log);
     EXPECT_THAT(Files::ReadText(log), Not(testing::HasSubstr("error: ")));
 }
 
