@@ -290,12 +290,13 @@ void HorizontalScroll::ContinueHunt() {
     // After a stall the wanted item may still be slots away, and must not lose the step that brings it near.
     if (std::abs(FocusedX() + step) >= distanceBetweenItems * FocusReach) MoveAll(step);
     hunt.reset();
+    // The item that is told first is the one in focus now, before the arrival takes its first step.
+    AnnounceFocus();
     if (isClick) {
         SnapToFocused();
     } else {
         arrival = StartRoutine(Arrive(step));
     }
-    AnnounceFocus();
 }
 
 Routine HorizontalScroll::Arrive(float startSpeed) {
