@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/instantiate.h"
 #include "foundation/scene/camera_extensions.h"
 #include "foundation/scene/scene_objects.h"
 #include "foundation/scene/transform_extensions.h"
@@ -98,6 +100,17 @@ TEST_F(SceneHelpers, SearchesAfreshAndSkipsWhatHasGone) {
     EXPECT_EQ(*++walk, d);
     b->hideFlags = HideFlags::DontUnloadUnused;
     EXPECT_THAT(named.ToVector(), ElementsAre(d));
+}
+
+TEST_F(SceneHelpers, NeverFindsTheObjectsOfALoadedTemplate) {
+    host.WriteContent("Twins.template.json", R"({"children": [{"name": "twin"}, {"name": "twin", "active": false}]})");
+    const auto original = Resources::Load<SceneObject>("Twins");
+    ASSERT_TRUE(original);
+    EXPECT_TRUE(SceneObjects::ByName("twin").ToVector().empty());
+    EXPECT_TRUE(SceneObjects::ByName("Twins").ToVector().empty());
+
+    Instantiate(original);
+    EXPECT_EQ(SceneObjects::ByName("twin").ToVector().size(), 2u);
 }
 
 TEST_F(SceneHelpers, AnyPrefersWhatIsActiveAndEnabled) {
