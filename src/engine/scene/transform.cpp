@@ -81,14 +81,25 @@ std::vector<Ref<Transform>> Transform::Children() const {
 }
 
 Ref<Transform> Transform::Find(std::string_view path) {
-    if (path.empty()) return this;
-    const std::string_view step = path.substr(0, path.find('/'));
-    const std::string_view rest = path.substr(std::min(path.size(), step.size() + 1));
-    if (step == ".") return Find(rest);
-    if (step == "..") return ParentPointer() ? ParentPointer()->Find(rest) : nullptr;
-    for (const auto& child : sceneObject().children) {
-        if (child->Name() != step) continue;
-        if (Ref<Transform> found = child->transform().Find(rest)) return found;
+    // Depth first with a list of its own, since a path comes from content and may be as long as it likes.
+    std::vector<std::pair<Transform*, std::string_view>> open{{this, path}};
+    while (!open.empty()) {
+        auto [at, rest] = open.back();
+        open.pop_back();
+        if (rest.empty()) return at;
+        const std::string_view step = rest.substr(0, rest.find('/'));
+        rest.remove_prefix(std::min(rest.size(), step.size() + 1));
+        if (step == ".") {
+            open.emplace_back(at, rest);
+        } else if (step == "..") {
+            if (Transform* const parent = at->ParentPointer()) open.emplace_back(parent, rest);
+        } else {
+            // The first child of that name is tried first.
+            const auto& children = at->sceneObject().children;
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if ((*child)->Name() == step) open.emplace_back(&(*child)->transform(), rest);
+            }
+        }
     }
     return nullptr;
 }

@@ -188,6 +188,21 @@ TEST(Transform, ReparentingKeepsTheChosenPose) {
     EXPECT_TRUE(Approximately(child.Position(), Vector3(2, 0, 0)));
 }
 
+TEST(Transform, FindTriesEachChildOfANameAndTakesAPathOfAnyLength) {
+    TestHost host;
+    Transform& top = host.Spawn(R"({"name": "Top", "children": [
+        {"name": "A", "children": [{"name": "B"}]}, {"name": "A", "children": [{"name": "C"}]}]})")
+                         ->transform();
+    EXPECT_EQ(top.Find("A/C"), &top.Child(1).Child(0));
+    EXPECT_EQ(top.Find("./A/../A/B"), &top.Child(0).Child(0));
+    EXPECT_FALSE(top.Find("A/D"));
+    EXPECT_FALSE(top.Find(".."));
+
+    std::string far;
+    for (int i = 0; i < 1'000'000; ++i) far += "./";
+    EXPECT_EQ(top.Find(far + "A/C"), &top.Child(1).Child(0));
+}
+
 TEST(Templates, AreSilentAndUnfoundAndCloneWithReferencesRemapped) {
     RegisterTypes<Probe>();
     TestHost host;
