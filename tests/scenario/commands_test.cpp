@@ -37,7 +37,24 @@ protected:
             {"name": "A", "position": [1, 0], "tag": "Spot"}, {"name": "B", "position": [2, 0]}]}]})");
 };
 
-TEST_F(Commands, EveryWordOfThisFloorIsRegistered) { EXPECT_EQ(ScenarioStages::StageInfoDictionary().size(), 57u); }
+TEST_F(Commands, EveryWordOfThisFloorIsRegistered) {
+    std::vector<std::string> words;
+    for (const auto& [word, info] : ScenarioStages::StageInfoDictionary()) words.push_back(word);
+    EXPECT_THAT(words, testing::UnorderedElementsAre(
+                           "macro", "nested", "if", "goto", "wait", "end", "End", "throw_error", "print", "timescale",
+                           "fixedstep", "syncto", "getscenario", "!", "Dispatch", "!!", "send", "clone", "cloneB",
+                           "destroy", "setactive", "show", "hide", "parent", "getparent", "getchild", "components_add",
+                           "components_enable", "components_disable", "components_remove", "anim", "anim0", "anim0p",
+                           "anim0r", "anim0s", "anim0pr", "anim0ps", "anim0rs", "animdev", "animspeed", "filter",
+                           "sound", "voice", "voiceB", "soundfade", "soundstop", "soundvolume", "voicevolume",
+                           "musicvolume", "mastervolume", "touch", "setmousebtn", "focuson", "focuson_b", "focuson_s",
+                           "focuson_recalc_banners", "absolutely"));
+    EXPECT_THAT(ScenarioStages::FoldoutStages(),
+                testing::UnorderedElementsAre("macro", "nested", "if", "getscenario", "clone", "cloneB", "parent",
+                                              "getparent", "getchild", "touch"));
+    EXPECT_TRUE(ScenarioStages::IsStageFoldout("clone 2 3"));
+    EXPECT_FALSE(ScenarioStages::IsStageFoldout("cloned"));
+}
 
 TEST_F(Commands, CloneReplacesTargetsAndNamesItsCopies) {
     Play("clone PT @Holder/Box\n {copy} := @Spots/A\n @Missing\nparent @Holder\n {copy}");
