@@ -126,6 +126,16 @@ TEST_F(Language, StopsAnEmptyEndlessBlockAndSurvivesBeingDestroyedByItsOwnEnd) {
     EXPECT_FALSE(SceneObject::Create()->AddComponent<ScenarioPlayer>()->TryStart());
 }
 
+TEST_F(Language, TheActiveLineIsTheLastCommandStartedAtMostTenBlocksDown) {
+    std::string text;
+    for (int depth = 0; depth < 12; ++depth) text += std::string(depth, ' ') + "nested\n";
+    const auto player = MakePlayer(text + std::string(12, ' ') + "wait 9\nwait 9");
+    EXPECT_FALSE(player->ActiveLine());
+    player->TryStart();
+    EXPECT_EQ(player->ActiveLine(), 10);
+    EXPECT_THAT(player->ActiveLines(), ElementsAre(10));
+}
+
 TEST_F(Language, TheDryRunFlagsOnlyWhatIsNoCommand) {
     const auto player = MakePlayer("wait 1 >\nend\n// remark\nnested\n wiat 1\n[x] := 1");
     player->CheckErrors(true);
