@@ -47,6 +47,9 @@ void ContourDrawable::WhenEnabled() {
     if (started) LoadIfWanted();
 }
 
+// Hidden, the zone no longer feeds its painting sound, which would go on at the level it had.
+void ContourDrawable::WhenDisabled() { ClearBrushes(); }
+
 void ContourDrawable::LoadIfWanted() {
     if (LoadUserDataAtStart || !ContourAnalyzisSettings::Instance()) ForceLoadUserPainting();
 }

@@ -225,6 +225,7 @@ private:
 
     void WhenStarted() override;
     void WhenEnabled() override;
+    void WhenDisabled() override;
     void EachFrame() override;
     void EachFixedStep() override;
     void WhenDestroyed() override;

@@ -111,6 +111,24 @@ TEST_F(Zone, SwitchedOffMidStrokeItSavesAllAndFallsSilent) {
     EXPECT_FALSE(Audio::FindSound(scratching));
 }
 
+TEST_F(Zone, HiddenMidStrokeItFallsSilentAndPaintsOnWhenShownAgain) {
+    const Ref<AudioClip> scratching = settings->MarkerBrushPreset().paintSound;
+    Open(head);
+    Trace(head, 0.3f, false);
+    ASSERT_TRUE(Audio::FindSound(scratching));
+
+    cat->SetActive(false);
+    Step();
+    EXPECT_FALSE(Audio::FindSound(scratching));
+
+    cat->SetActive(true);
+    const int painted = CountOnTiles(*head, Red);
+    host.user.FingerMove(OnScreen(head, {0.5f, 0.5f}));
+    Step(3);
+    EXPECT_GT(CountOnTiles(*head, Red), painted);
+    EXPECT_TRUE(Audio::FindSound(scratching));
+}
+
 TEST_F(Zone, ReopenedItHasItsPaintingAgainHoweverItWasLeft) {
     for (const bool nonstop : {false, true}) {
         settings->NonstopCompletenessCalculations = nonstop;
