@@ -66,6 +66,8 @@ struct SoundDevice::Handles {
 
 void SoundDevice::PreferSoundCard(bool prefer) {
     soundCardPreferred = prefer;
+    // Mixing for ourselves needs no driver, and probing them would start a sound server's threads for nothing.
+    if (!prefer) setenv("ALSOFT_DRIVERS", "null", /*replace=*/0);
     // Probing drivers that have no card fills the error stream. A sound server is still tried, and the user's choice
     // holds.
     if (prefer && !Files::FolderExists("/dev/snd"))
