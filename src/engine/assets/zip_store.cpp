@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Tavo {
@@ -17,6 +18,8 @@ constexpr std::array<std::uint32_t, 256> CrcTable = [] {
     }
     return table;
 }();
+
+constexpr std::size_t FirstReadBytes = std::size_t(64) << 10;
 
 zip* Open(ByteSpan bytes) {
     // The library takes no bytes at all for a new, empty archive.
@@ -48,11 +51,19 @@ Bytes ZipStore::Read(std::string_view file) const {
 
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream(zip_fopen_index(archive.get(), index, 0),
                                                                     zip_fclose);
-    Bytes content(size);
+    const auto damaged = [&] { return FormatError("The archive's file " + std::string(file) + " is damaged"); };
+    if (!stream) throw damaged();
+    // The room grows with what is read, not with what the index claims: a few damaged bytes can claim a gigabyte.
+    Bytes content;
+    while (content.size() < size) {
+        const std::size_t start = content.size();
+        content.resize(start + std::min<std::uint64_t>(size - start, std::max(start, FirstReadBytes)));
+        const zip_int64_t read = zip_fread(stream.get(), content.data() + start, content.size() - start);
+        if (read <= 0) throw damaged();
+        content.resize(start + static_cast<std::size_t>(read));
+    }
     std::uint8_t beyond = 0;  // The checksum is compared only by the read that finds the end.
-    if (!stream || zip_fread(stream.get(), content.data(), size) != zip_int64_t(size) ||
-        zip_fread(stream.get(), &beyond, 1) != 0)
-        throw FormatError("The archive's file " + std::string(file) + " is damaged");
+    if (zip_fread(stream.get(), &beyond, 1) != 0) throw damaged();
     return content;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/assets/zip_store.h"
 #include "engine/net/bundle_request.h"
@@ -159,6 +160,29 @@ TEST(AssetBundle, StaysLoadedUntilItIsUnloaded) {
 
     host.ExpectError("cannot be loaded");
     EXPECT_FALSE(AssetBundle::LoadFromFile(Application::DataFolder() / "missing"));
+}
+
+TEST(AssetBundle, RefusesAFileOfAnotherSizeThanItsIndexClaims) {
+    const std::string archive = MakeZip({{"a.txt", "hello"}});
+    // The size is kept in the central index and again in the file's own header.
+    const auto claiming = [&](std::uint32_t size) {
+        std::string claim = archive;
+        for (const auto& [signature, offset] : {std::pair{"PK\x01\x02", 24}, {"PK\x03\x04", 22}}) {
+            const std::size_t at = claim.find(signature) + offset;
+            for (int byte = 0; byte < 4; ++byte) claim[at + byte] = static_cast<char>(size >> (8 * byte));
+        }
+        return claim;
+    };
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const std::uint32_t size : {4u, 6u, (1u << 30) - 1}) {
+        const std::string claim = claiming(size);
+        const ByteSpan bytes = AsBytes(claim);
+        EXPECT_THROW(AssetBundle::LoadFromBytes({bytes.begin(), bytes.end()}, "a"), FormatError) << size;
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10) << "kilobytes taken for a claim that the data belies";
 }
 
 TEST(Url, KnowsWhereASecretMayGo) {
