@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -10,17 +11,27 @@
 #include "support/test_host.h"
 
 namespace {
-thread_local std::size_t allocations = 0;
-}
+/// On every thread, since a frame may hand work to others.
+std::atomic<std::size_t> allocations = 0;
+}  // namespace
 
-// Replaced for the whole program, so that a frame's allocations can be counted.
+// Replaced for the whole program, so that a frame's allocations can be counted. The forms of `new[]` and those that do
+// not throw call these.
 void* operator new(std::size_t size) {
-    ++allocations;
+    allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
     throw std::bad_alloc();
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace Tavo {
 namespace {
@@ -61,13 +72,13 @@ void FrameOfQuads(benchmark::State& state) {
     double allocated = 0;
     Testing::ReportOwnTime(state, [&] {
         return Testing::MeasureFrame([&] {
-            const std::size_t before = allocations;
+            const std::size_t before = allocations.load();
             host.Step();
-            allocated += static_cast<double>(allocations - before);
+            allocated += static_cast<double>(allocations.load() - before);
         });
     });
     state.counters["allocations"] = {allocated, benchmark::Counter::kAvgIterations};
-    state.SetLabel("aim: 1 ms");
+    state.SetLabel("aim: 1 ms, no allocation");
 }
 BENCHMARK(FrameOfQuads)->Name("Frame/quads2000")->UseManualTime()->Unit(benchmark::kMillisecond);
 
