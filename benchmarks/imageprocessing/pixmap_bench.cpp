@@ -43,7 +43,9 @@ void Blur(benchmark::State& state) {
     const auto radius = static_cast<float>(Argument(state, 1));
     Pixmap<Color32> map(source.Size());
     for (auto _ : state) {
+        state.PauseTiming();
         map.Blit(source, 0, 0);
+        state.ResumeTiming();
         PixmapConvolution::Blur(map, Color32Accumulator(), radius, 3);
         benchmark::DoNotOptimize(map);
     }
@@ -55,7 +57,9 @@ void DistanceField(benchmark::State& state) {
     const Pixmap<int> seeds = SeedsOnACircle(Argument(state, 0));
     Pixmap<int> field(seeds.Size());
     for (auto _ : state) {
+        state.PauseTiming();
         field.Blit(seeds, 0, 0);
+        state.ResumeTiming();
         PixmapDistanceFields::DistanceTransform(field);
         benchmark::DoNotOptimize(field);
     }
