@@ -52,10 +52,10 @@ void TakeLowerEnvelope(std::span<int> pixels, Parabola* stack) {
         }
         stack[count++] = next;
     }
-    for (std::int64_t x = width - 1; x >= 0; --x) {
-        const Parabola& top = stack[count - 1];
-        row[x] = static_cast<int>(top.At(x) + x * x);
-        count -= x == top.start;
+    // The pieces start further right the higher they lie in the stack, and the lowest starts at 0.
+    for (std::int64_t x = width - 1; count > 0; --count) {
+        const Parabola& piece = stack[count - 1];
+        for (; x >= piece.start; --x) row[x] = static_cast<int>(piece.At(x) + x * x);
     }
 }
 
