@@ -3,18 +3,31 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/render/gpu/device.h"
 
 namespace Tavo::Testing {
+
+namespace {
+
+std::chrono::nanoseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+}  // namespace
 
 FrameCost MeasureFrame(FunctionRef<void()> frame) {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     Gpu::Counts() = {};
     const Clock::time_point start = Clock::now();
+    const std::chrono::nanoseconds startOnThread = ThreadTime();
     frame();
-    const Seconds own = Clock::now() - start - Gpu::Counts().driverTime;
+    // Processor time, so that the time that the thread waits for a core on a busy machine does not count.
+    const Seconds own = ThreadTime() - startOnThread - Gpu::Counts().driverThreadTime;
     Gpu::Finish();
     return {Seconds(Clock::now() - start).count(), own.count(), Gpu::Counts().drawCalls};
 }
@@ -28,16 +41,16 @@ double Percentile(std::vector<double> values, double share) {
 
 void ReportOwnTime(benchmark::State& state, FunctionRef<FrameCost()> nextFrame) {
     std::vector<double> ownTimes;
-    double drawCalls = 0, driverSeconds = 0;
+    double drawCalls = 0, restSeconds = 0;
     for (auto _ : state) {
         const FrameCost cost = nextFrame();
         state.SetIterationTime(cost.own);
         ownTimes.push_back(cost.own);
         drawCalls += cost.drawCalls;
-        driverSeconds += cost.whole - cost.own;
+        restSeconds += cost.whole - cost.own;
     }
     state.counters["median_ms"] = Percentile(ownTimes, 0.5) * 1000;
-    state.counters["driver_ms"] = {driverSeconds * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["rest_ms"] = {restSeconds * 1000, benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = {drawCalls, benchmark::Counter::kAvgIterations};
 }
 

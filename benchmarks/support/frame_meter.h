@@ -8,11 +8,11 @@
 
 namespace Tavo::Testing {
 
-/// What one frame cost, in seconds on the wall clock.
+/// What one frame cost, in seconds.
 struct FrameCost {
-    /// From its start until the picture was complete.
+    /// From its start until the picture was complete, on the wall clock.
     double whole = 0;
-    /// The part of that outside the driver's drawing.
+    /// The processor time of the frame's thread outside the driver's drawing.
     double own = 0;
     int drawCalls = 0;
 };
@@ -24,7 +24,7 @@ FrameCost MeasureFrame(FunctionRef<void()> frame);
 double Percentile(std::vector<double> values, double share);
 
 /// The loop of a benchmark with manual time, one frame an iteration. The time reported is our own; the counters are
-/// `median_ms` of the same, `driver_ms` and `draw_calls`.
+/// `median_ms` of the same, `rest_ms` (the rest of the whole frame) and `draw_calls`.
 void ReportOwnTime(benchmark::State& state, FunctionRef<FrameCost()> nextFrame);
 
 }  // namespace Tavo::Testing

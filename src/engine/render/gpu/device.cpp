@@ -4,12 +4,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace Tavo::Gpu {
 namespace {
+
+std::chrono::nanoseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 /// In the order of BlendFactor.
 constexpr GLenum Factors[] = {GL_ZERO,      GL_ONE,
@@ -170,6 +177,7 @@ std::span<Vertex> QueueQuads(std::size_t quadCount) {
 void Flush() {
     if (!device || device->vertices.Count() == 0) return;
     const auto started = std::chrono::steady_clock::now();
+    const auto startedOnThread = ThreadTime();
     const auto indexCount = static_cast<GLsizei>(device->indices.Count());
     Send(GL_ARRAY_BUFFER, device->vertices.Entries());
     Send(GL_ELEMENT_ARRAY_BUFFER, device->indices.Entries());
@@ -180,6 +188,7 @@ void Flush() {
     ++counts.drawCalls;
     counts.triangles += indexCount / 3;
     counts.driverTime += std::chrono::steady_clock::now() - started;
+    counts.driverThreadTime += ThreadTime() - startedOnThread;
 }
 
 void Finish() {

@@ -15,8 +15,9 @@ namespace Tavo::Gpu {
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
-    /// Time inside the driver's draw calls.
+    /// Time inside the driver's draw calls, on the wall clock and in processor time of the thread that made them.
     std::chrono::nanoseconds driverTime{};
+    std::chrono::nanoseconds driverThreadTime{};
 };
 
 /// Begins and ends the use of the current context. Without one nothing else here may be called but IsAvailable,
