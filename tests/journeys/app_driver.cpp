@@ -266,6 +266,10 @@ std::vector<Path> AppDriver::SavedPaintings() const {
 }
 
 void InNewProcess(const std::function<void()>& run) {
+    EXPECT_EQ(StatusOfNewProcess(run), 0) << "The app's process failed";
+}
+
+int StatusOfNewProcess(const std::function<void()>& run) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -279,7 +283,7 @@ void InNewProcess(const std::function<void()>& run) {
     }
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "The app's process failed";
+    return status;
 }
 
 }  // namespace Tavo::Plimsy

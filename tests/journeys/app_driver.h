@@ -103,5 +103,7 @@ private:
 /// Runs one start of the app in a process of its own, since the engine starts only once in a process; its failures fail
 /// the test. Call it before any driver exists here, and give each start the same data folder.
 void InNewProcess(const std::function<void()>& run);
+/// The same for a start that may end otherwise, for example killed: answers the status of wait(2).
+int StatusOfNewProcess(const std::function<void()>& run);
 
 }  // namespace Tavo::Plimsy

@@ -10,6 +10,15 @@
 namespace Tavo::Files {
 namespace {
 
+std::function<void(Step, const Path&)>& StepHook() {
+    static std::function<void(Step, const Path&)> hook;
+    return hook;
+}
+
+void Before(Step step, const Path& path) {
+    if (StepHook()) StepHook()(step, path);
+}
+
 [[noreturn]] void Fail(std::string_view verb, const Path& path,
                        std::error_code reason = {errno, std::generic_category()}) {
     throw FileError("Cannot " + std::string(verb) + " " + path.string() + ": " + reason.message());
@@ -29,18 +38,23 @@ public:
 };
 
 void WriteAndSync(const Path& path, ByteSpan bytes) {
+    Before(Step::Create, path);
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.descriptor < 0) Fail("create", path);
     while (!bytes.empty()) {
+        Before(Step::Write, path);
         const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) Fail("write", path);
         if (written > 0) bytes = bytes.subspan(static_cast<size_t>(written));
     }
+    Before(Step::Sync, path);
     if (fsync(file.descriptor) != 0) Fail("write", path);
 }
 
-/// Makes a rename durable. Some file systems cannot sync a folder; the rename is atomic all the same.
+/// Makes a change of the folder's entries durable. Some file systems cannot sync a folder; a rename is atomic all the
+/// same.
 void SyncFolder(const Path& folder) {
+    Before(Step::SyncFolder, folder);
     const OpenFile file(folder, O_RDONLY | O_DIRECTORY);
     if (file.descriptor >= 0) fsync(file.descriptor);
 }
@@ -91,20 +105,29 @@ void Write(const Path& file, ByteSpan bytes) {
 
 void Move(const Path& from, const Path& to) {
     CreateFolder(to.parent_path());
+    Before(Step::Rename, to);
     if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
     SyncFolder(to.parent_path());
+    // The file must not come back where it was either, next to its newer self.
+    if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
 }
 
 void CreateFolder(const Path& folder) {
-    std::error_code error;
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) Fail("create", folder, error);
+    if (folder.empty() || FolderExists(folder)) return;
+    // One level at a time, each synced into its parent, so that what is later renamed into it survives a power cut.
+    CreateFolder(folder.parent_path());
+    Before(Step::CreateFolder, folder);
+    if (mkdir(folder.c_str(), 0755) != 0 && !(errno == EEXIST && FolderExists(folder))) Fail("create", folder);
+    SyncFolder(folder.parent_path().empty() ? Path(".") : folder.parent_path());
 }
 
 void Remove(const Path& path) {
+    Before(Step::Remove, path);
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) Fail("remove", path, error);
 }
+
+void SetStepHook(std::function<void(Step, const Path&)> hook) { StepHook() = std::move(hook); }
 
 }  // namespace Tavo::Files

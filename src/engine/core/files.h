@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ void Move(const Path& from, const Path& to);
 void CreateFolder(const Path& folder);
 /// Removes a file, or a folder with all that it holds. A missing one is no error.
 void Remove(const Path& path);
+
+/// One call to the system that changes what is stored, or makes it durable.
+enum class Step { CreateFolder, Create, Write, Sync, Rename, SyncFolder, Remove };
+
+/// For tests: runs just before every step, with the file or folder that it changes, on whichever thread takes it.
+/// A test can count the steps, stop the process at one of them, or throw to make it fail. Empty by default.
+void SetStepHook(std::function<void(Step, const Path&)> hook);
 
 }  // namespace Files
 }  // namespace Tavo

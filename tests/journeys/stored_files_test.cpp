@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "drawing/contour/contour_drawable.h"
+#include "engine/core/files.h"
+#include "journeys/app_driver.h"
+#include "support/temporary_folder.h"
+
+namespace Tavo::Plimsy {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = Files::Step;
+
+/// The stored files below a data folder, by their path from there. Unfinished paintings are left out, since every
+/// start throws them away, and so are files that are still being written.
+using StoredFiles = std::map<Path, Bytes>;
+
+StoredFiles StoredIn(const Path& folder) {
+    StoredFiles files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const Path file = entry.path().lexically_relative(folder);
+        if (!entry.is_regular_file() || *file.begin() == ContourDrawable::SavePath_Temporary ||
+            file.extension() == ".part")
+            continue;
+        files.emplace(file, Files::ReadBytes(entry.path()));
+    }
+    return files;
+}
+
+void CopyFolder(const Path& from, const Path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+/// What a stored file needs so that it survives a power cut, broken in the steps that the file layer took.
+std::vector<std::string> UnsafeSteps(const std::vector<std::pair<Step, Path>>& steps) {
+    std::vector<std::string> faults;
+    const auto isFollowedBySyncOf = [&](size_t at, const Path& folder) {
+        for (size_t next = at + 1; next < steps.size() && steps[next].first == Step::SyncFolder; ++next) {
+            if (steps[next].second == folder) return true;
+        }
+        return false;
+    };
+    for (size_t at = 0; at < steps.size(); ++at) {
+        const auto& [step, path] = steps[at];
+        if ((step == Step::Rename || step == Step::CreateFolder) && !isFollowedBySyncOf(at, path.parent_path()))
+            faults.push_back("its folder is not synced after " + path.string());
+        if (step != Step::Rename) continue;
+        // The last step on the file that is renamed into place must have made it durable.
+        const Path part = Path(path) += ".part";
+        for (size_t before = at; before-- > 0;) {
+            if (steps[before].second != part) continue;
+            if (steps[before].first != Step::Sync) faults.push_back("not synced before its rename: " + part.string());
+            break;
+        }
+    }
+    return faults;
+}
+
+/// Every content that each stored file had between two file steps, by the file's path from the data folder.
+using Versions = std::map<Path, std::set<Bytes>>;
+
+/// Records the file steps of this process and checks them when it goes.
+class StepRecorder {
+public:
+    /// Also notes, at every step, the stored files below the data folder, when given.
+    explicit StepRecorder(Path dataFolder = {}) : data(std::move(dataFolder)) {
+        Files::SetStepHook([this](Step step, const Path& path) {
+            const std::lock_guard lock(mutex);
+            steps.emplace_back(step, path);
+            NoteVersions();
+        });
+    }
+    ~StepRecorder() {
+        Files::SetStepHook({});
+        EXPECT_EQ(UnsafeSteps(steps), std::vector<std::string>());
+    }
+
+    size_t Count() const { return steps.size(); }
+
+    Versions Seen() {
+        const std::lock_guard lock(mutex);
+        NoteVersions();
+        return versions;
+    }
+
+private:
+    void NoteVersions() {
+        if (data.empty()) return;
+        for (auto& [file, bytes] : StoredIn(data)) versions[file].insert(std::move(bytes));
+    }
+
+    const Path data;
+    std::mutex mutex;
+    std::vector<std::pair<Step, Path>> steps;
+    Versions versions;
+};
+
+/// Keeps them in a folder, for another process.
+void WriteVersions(const Versions& versions, const Path& folder) {
+    for (const auto& [file, contents] : versions) {
+        int index = 0;
+        for (const Bytes& bytes : contents) Files::Write(folder / file / std::to_string(index++), bytes);
+    }
+}
+
+Versions ReadVersions(const Path& folder) {
+    Versions versions;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            versions[entry.path().parent_path().lexically_relative(folder)].insert(Files::ReadBytes(entry.path()));
+    }
+    return versions;
+}
+
+/// The first start: the child draws the cat in the first pencil, and leaves.
+void DrawTheCat(const Path& data) {
+    InNewProcess([&] {
+        const StepRecorder steps;
+        AppDriver app({.dataFolder = data});
+        app.SkipLogo();
+        app.StartDrawing("cat");
+        app.FinishDrawing();
+        app.Tap("Home");
+        app.WaitFor(AppScreen::Gallery);
+    });
+}
+
+/// A later start that saves a painting, runs `enddraw` and saves both kinds of preferences: the child draws the cat
+/// again in blue, and turns the music off.
+void DrawTheCatAgainInBlue(const Path& data) {
+    AppDriver app({.dataFolder = data});
+    app.SkipLogo();
+    app.TapTile("cat");
+    app.WaitFor(AppScreen::Choose);
+    app.Tap("Draw");
+    app.WaitFor(AppScreen::Draw);
+    app.PickTool(DrawToolType::Blue);
+    app.FinishDrawing();
+    app.Tap("Home");
+    app.WaitFor(AppScreen::Gallery);
+    app.Tap("Settings");
+    app.Tap("Music");
+    app.Tap("Close");
+}
+
+/// A start that reads every stored file: the gallery, and the cat's show with its painting.
+void PlayTheCat(const Path& data) {
+    InNewProcess([&] {
+        AppDriver app({.dataFolder = data});
+        app.SkipLogo();
+        app.TapTile("cat");
+        app.WaitFor(AppScreen::Choose);
+        app.Tap("Play");
+        app.WaitFor(AppScreen::Play);
+    });
+}
+
+/// Ends the process, with no chance to tidy up, just before its nth file step.
+void KillAtStep(size_t n) {
+    static std::atomic<size_t> count = 0;
+    Files::SetStepHook([n](Step, const Path&) {
+        if (++count == n) raise(SIGKILL);
+    });
+}
+
+TEST(Journey, APowerCutAtAnyFileStepLeavesEveryStoredFileTheOldOrTheNewOneWhole) {
+    const Testing::TemporaryFolder folder;
+    const Path before = folder.Path() / "before";
+    const Path data = folder.Path() / "data";
+
+    DrawTheCat(before);
+    const StoredFiles old = StoredIn(before);
+    ASSERT_FALSE(old.empty());
+
+    CopyFolder(before, data);
+    const Path seen = folder.Path() / "versions";
+    InNewProcess([&] {
+        size_t count = 0;
+        Versions versions;
+        {
+            StepRecorder steps(data);
+            DrawTheCatAgainInBlue(data);
+            count = steps.Count();
+            versions = steps.Seen();
+        }
+        WriteVersions(versions, seen);
+        Files::Write(seen / "count", std::to_string(count));
+    });
+    const size_t stepCount = std::stoul(Files::ReadText(seen / "count"));
+    fs::remove(seen / "count");
+    Versions versions = ReadVersions(seen);
+    ASSERT_NE(StoredIn(data), old) << "the second start changed nothing";
+    for (const auto& [file, bytes] : old) versions[file].insert(bytes);
+
+    for (size_t n = 1; n <= stepCount; ++n) {
+        SCOPED_TRACE(fmt::format("killed at the file step {} of {}", n, stepCount));
+        CopyFolder(before, data);
+        const int status = StatusOfNewProcess([&] {
+            KillAtStep(n);
+            DrawTheCatAgainInBlue(data);
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the process ended with " << status;
+
+        for (const auto& [file, bytes] : StoredIn(data)) {
+            EXPECT_TRUE(versions[file].contains(bytes)) << file << " is neither an old file nor a new one";
+        }
+        for (const auto& [file, bytes] : old) EXPECT_TRUE(fs::exists(data / file)) << file << " has gone";
+        ASSERT_FALSE(testing::Test::HasFailure());
+        PlayTheCat(data);
+    }
+}
+
+}  // namespace
+}  // namespace Tavo::Plimsy
