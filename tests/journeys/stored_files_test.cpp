@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 
 #include "drawing/contour/contour_drawable.h"
@@ -215,6 +219,107 @@ TEST(Journey, APowerCutAtAnyFileStepLeavesEveryStoredFileTheOldOrTheNewOneWhole)
         for (const auto& [file, bytes] : old) EXPECT_TRUE(fs::exists(data / file)) << file << " has gone";
         ASSERT_FALSE(testing::Test::HasFailure());
         PlayTheCat(data);
+    }
+}
+
+/// The saved paintings among the stored files.
+StoredFiles PaintingsIn(const Path& data) {
+    StoredFiles files = StoredIn(data);
+    std::erase_if(files, [](const auto& file) { return *file.first.begin() != ContourDrawable::SavePath_Final; });
+    return files;
+}
+
+/// Makes the data folder, in this process alone, a small disk of its own that holds what it held.
+void MountSmallDisk(const Path& data) {
+    const Path aside = Path(data) += ".aside";
+    fs::rename(data, aside);
+    fs::create_directory(data);
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("plimsy-test", data.c_str(), "tmpfs", 0, "size=2m") != 0)
+        throw std::runtime_error("Cannot mount a disk on " + data.string());
+    fs::copy(aside, data, fs::copy_options::recursive);
+}
+
+void FillUp(const Path& data) {
+    const std::string block(4096, 'x');
+    FILE* filler = std::fopen((data / "filler").c_str(), "w");
+    while (filler && std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+    }
+    if (filler) std::fclose(filler);
+}
+
+void MakeReadOnly(const Path& data) {
+    if (mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        throw std::runtime_error("Cannot make the disk read-only");
+}
+
+/// Does something to every stored file.
+void Damage(const Path& data, const std::function<void(Bytes&)>& damage) {
+    for (const auto& [file, bytes] : StoredIn(data)) {
+        Bytes damaged = bytes;
+        damage(damaged);
+        Files::Write(data / file, damaged);
+    }
+}
+
+TEST(Journey, ABadDiskIsLoggedAndTheChildStillDrawsAndNoIntactPaintingIsLost) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can mount a small disk";
+    std::mt19937 random(13);
+    const struct {
+        const char* disk;
+        /// Before the start, in the process of the app.
+        std::function<void(const Path& data)> prepare;
+        /// Once the gallery is there.
+        std::function<void(const Path& data)> meanwhile;
+        std::vector<std::string> errors;
+        /// Whether the disk keeps the paintings that were there.
+        bool keepsPaintings;
+    } cases[] = {
+        {"full",
+         [](const Path& data) {
+             MountSmallDisk(data);
+             FillUp(data);
+         },
+         {},
+         {"was not saved", "No space left"},
+         true},
+        {"read-only while the app runs", MountSmallDisk, MakeReadOnly, {"was not saved", "Read-only"}, true},
+        {"every file cut short",
+         [](const Path& data) { Damage(data, [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }); },
+         {},
+         {"cannot be read", "preferences are damaged", "local preferences"},
+         false},
+        {"every file filled with noise",
+         [&](const Path& data) {
+             Damage(data, [&](Bytes& bytes) {
+                 for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+             });
+         },
+         {},
+         {"cannot be read", "preferences are damaged", "local preferences"},
+         false},
+    };
+    for (const auto& [disk, prepare, meanwhile, errors, keepsPaintings] : cases) {
+        SCOPED_TRACE(disk);
+        const Testing::TemporaryFolder folder;
+        const Path data = folder.Path() / "data";
+        DrawTheCat(data);
+        const StoredFiles paintings = PaintingsIn(data);
+
+        InNewProcess([&] {
+            prepare(data);
+            {
+                AppDriver app({.dataFolder = data});
+                for (const std::string& error : errors) app.host.ExpectError(error);
+                app.SkipLogo();
+                if (meanwhile) meanwhile(data);
+                app.StartDrawing("rocket");
+                app.FinishDrawing();
+                app.Tap("Home");
+                app.WaitFor(AppScreen::Gallery);
+            }
+            if (keepsPaintings) EXPECT_EQ(PaintingsIn(data), paintings);
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "services/prefs/local_storage.h"
 
 #include "engine/core/application.h"
+#include "engine/core/engine_log.h"
 #include "engine/net/encoding.h"
 #include "foundation/data/string_dictionary_data.h"
 #include "services/logging/log.h"
@@ -39,11 +40,13 @@ void LocalStorage::Load() {
 
 void LocalStorage::LoadData(const Path& file) {
     if (!Files::Exists(file)) return;
-    Guarded([&] {
+    try {
         StringDictionaryData stored;
         stored.LoadFromString(FromBase64(WithoutByteOrderMark(Files::ReadText(file))));
         for (const auto& [key, text] : stored.data) container.TryAdd(key, text);
-    });
+    } catch (const std::exception& error) {
+        EngineLog::Error(fmt::format("The local preferences {} cannot be read: {}", file.string(), error.what()));
+    }
 }
 
 void LocalStorage::Reset() {
