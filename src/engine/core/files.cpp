@@ -117,7 +117,11 @@ void CreateFolder(const Path& folder) {
     // One level at a time, each synced into its parent, so that what is later renamed into it survives a power cut.
     CreateFolder(folder.parent_path());
     Before(Step::CreateFolder, folder);
-    if (mkdir(folder.c_str(), 0755) != 0 && !(errno == EEXIST && FolderExists(folder))) Fail("create", folder);
+    if (mkdir(folder.c_str(), 0755) != 0) {
+        const std::error_code reason(errno, std::generic_category());
+        // Another thread may have made it meanwhile.
+        if (reason != std::errc::file_exists || !FolderExists(folder)) Fail("create", folder, reason);
+    }
     SyncFolder(folder.parent_path().empty() ? Path(".") : folder.parent_path());
 }
 
