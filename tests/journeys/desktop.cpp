@@ -24,6 +24,13 @@ constexpr auto Patience = 120s;
 enum class XwdField : size_t { HeaderSize = 0, BytesPerLine = 12, PaletteEntries = 19 };
 constexpr size_t XwdPaletteEntrySize = 12;
 
+constexpr const char* Places[] = {"HOME",           "TMPDIR",        "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                  "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
+
+/// Mesa's cache of compiled shaders. (The sound library's PulseAudio client also makes an empty folder, "pulse", in
+/// XDG_RUNTIME_DIR.)
+bool IsOfTheLibraries(const Path& file) { return file.string().starts_with("XDG_CACHE_HOME/mesa_shader_cache/"); }
+
 size_t Read(const Bytes& picture, XwdField field) {
     size_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = value << 8 | picture.at(4 * static_cast<size_t>(field) + i);
@@ -114,6 +121,30 @@ void Await(std::string_view what, const std::function<bool()>& condition) {
             throw std::runtime_error(fmt::format("Waited in vain for {}", what));
         std::this_thread::sleep_for(100ms);
     }
+}
+
+PlacesOutside::PlacesOutside() {
+    for (const char* place : Places) std::filesystem::create_directory(folder.Path() / place);
+}
+
+std::vector<std::string> PlacesOutside::Environment() const {
+    std::vector<std::string> settings;
+    for (const char* place : Places) settings.push_back(fmt::format("{}={}", place, (folder.Path() / place).string()));
+    return settings;
+}
+
+void PlacesOutside::Enter() const {
+    for (const char* place : Places) setenv(place, (folder.Path() / place).c_str(), 1);
+}
+
+std::vector<std::string> PlacesOutside::StrayFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        const Path file = entry.path().lexically_relative(folder.Path());
+        const bool isData = entry.path().string().starts_with(DataFolder().string() + "/");
+        if (!entry.is_directory() && !isData && !IsOfTheLibraries(file)) files.push_back(file.string());
+    }
+    return files;
 }
 
 }  // namespace Tavo::Testing

@@ -52,6 +52,25 @@ private:
     std::string display;
 };
 
+/// Empty folders in place of the home folder, the temporary folder and the XDG folders, where a program might put
+/// things of its own.
+class PlacesOutside {
+public:
+    PlacesOutside();
+
+    /// NAME=value for each.
+    std::vector<std::string> Environment() const;
+    /// Points this process at them.
+    void Enter() const;
+    /// Where the app keeps its data when it is not told.
+    Path DataFolder() const { return folder.Path() / "XDG_DATA_HOME/plimsy"; }
+    /// The files there, outside the data folder, apart from what the libraries below the app write whoever runs them.
+    std::vector<std::string> StrayFiles() const;
+
+private:
+    TemporaryFolder folder;
+};
+
 /// Asks again and again in real time, and throws when the answer stays no.
 void Await(std::string_view what, const std::function<bool()>& condition);
 

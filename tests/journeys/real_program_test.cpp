@@ -52,13 +52,15 @@ TEST(RealProgram, IsPlayedWithAMouseFromTheLogoToASavedPainting) {
     ASSERT_FALSE(rehearsal.steps.empty());
 
     const Testing::TemporaryFolder folder;
-    const Path data = folder.Path() / "data";
     const Path log = folder.Path() / "log.txt";
+    // Nor does it write anything of its own outside its data folder, which it finds by itself.
+    const Testing::PlacesOutside outside;
+    const Path data = outside.DataFolder();
     const Testing::Desktop desktop(Width, Height);
-    Testing::Program plimsy(
-        {desktop.Display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LANG=C", Testing::BuildFolder() / "plimsy",
-         "--data-dir", data, "--size", fmt::format("{}x{}", Width, Height)},
-        log);
+    std::vector<std::string> command{desktop.Display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LANG=C"};
+    std::ranges::copy(outside.Environment(), std::back_inserter(command));
+    command.insert(command.end(), {Testing::BuildFolder() / "plimsy", "--size", fmt::format("{}x{}", Width, Height)});
+    Testing::Program plimsy(command, log);
     const auto drag = [&](const std::vector<Vector2>& points, std::chrono::milliseconds rest) {
         if (!plimsy.IsRunning()) throw std::runtime_error("The program has ended: " + Files::ReadText(log));
         desktop.Drag(points, rest);
@@ -98,6 +100,7 @@ TEST(RealProgram, IsPlayedWithAMouseFromTheLogoToASavedPainting) {
 
     EXPECT_EQ(plimsy.AskToQuit(), 0) << Files::ReadText(log);
     EXPECT_THAT(Files::ReadText(log), Not(testing::HasSubstr("error: ")));
+    EXPECT_THAT(outside.StrayFiles(), testing::IsEmpty());
 }
 
 }  // namespace
