@@ -272,8 +272,8 @@ TEST(Journey, ABadDiskIsLoggedAndTheChildStillDrawsAndNoIntactPaintingIsLost) {
         /// Once the gallery is there.
         std::function<void(const Path& data)> meanwhile;
         std::vector<std::string> errors;
-        /// Whether the disk keeps the paintings that were there.
-        bool keepsPaintings;
+        /// Whether the disk takes what is written; otherwise the paintings that were there must stay as they were.
+        bool writable;
     } cases[] = {
         {"full",
          [](const Path& data) {
@@ -282,13 +282,20 @@ TEST(Journey, ABadDiskIsLoggedAndTheChildStillDrawsAndNoIntactPaintingIsLost) {
          },
          {},
          {"was not saved", "No space left"},
+         false},
+        {"read-only while the app runs", MountSmallDisk, MakeReadOnly, {"was not saved", "Read-only"}, false},
+        {"every file emptied",
+         [](const Path& data) { Damage(data, [](Bytes& bytes) { bytes.clear(); }); },
+         {},
+         // The local preferences' loader also writes its banner.
+         {"cannot be read", "preferences are damaged", "local preferences", "EXCEPTION",
+          "message:", "source:", "====="},
          true},
-        {"read-only while the app runs", MountSmallDisk, MakeReadOnly, {"was not saved", "Read-only"}, true},
         {"every file cut short",
          [](const Path& data) { Damage(data, [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }); },
          {},
          {"cannot be read", "preferences are damaged", "local preferences"},
-         false},
+         true},
         {"every file filled with noise",
          [&](const Path& data) {
              Damage(data, [&](Bytes& bytes) {
@@ -297,9 +304,9 @@ TEST(Journey, ABadDiskIsLoggedAndTheChildStillDrawsAndNoIntactPaintingIsLost) {
          },
          {},
          {"cannot be read", "preferences are damaged", "local preferences"},
-         false},
+         true},
     };
-    for (const auto& [disk, prepare, meanwhile, errors, keepsPaintings] : cases) {
+    for (const auto& [disk, prepare, meanwhile, errors, writable] : cases) {
         SCOPED_TRACE(disk);
         const Testing::TemporaryFolder folder;
         const Path data = folder.Path() / "data";
@@ -318,7 +325,11 @@ TEST(Journey, ABadDiskIsLoggedAndTheChildStillDrawsAndNoIntactPaintingIsLost) {
                 app.Tap("Home");
                 app.WaitFor(AppScreen::Gallery);
             }
-            if (keepsPaintings) EXPECT_EQ(PaintingsIn(data), paintings);
+            const StoredFiles after = PaintingsIn(data);
+            const bool keptTheRocket = std::ranges::any_of(
+                after, [](const auto& file) { return file.first.string().find("/rocket/") != std::string::npos; });
+            EXPECT_EQ(keptTheRocket, writable);
+            if (!writable) EXPECT_EQ(after, paintings);
         });
     }
 }

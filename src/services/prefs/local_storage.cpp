@@ -42,7 +42,9 @@ void LocalStorage::LoadData(const Path& file) {
     if (!Files::Exists(file)) return;
     try {
         StringDictionaryData stored;
-        stored.LoadFromString(FromBase64(WithoutByteOrderMark(Files::ReadText(file))));
+        // The loader logs what it finds wrong, but not where.
+        if (!stored.LoadFromString(FromBase64(WithoutByteOrderMark(Files::ReadText(file)))))
+            throw FormatError("It holds no dictionary");
         for (const auto& [key, text] : stored.data) container.TryAdd(key, text);
     } catch (const std::exception& error) {
         EngineLog::Error(fmt::format("The local preferences {} cannot be read: {}", file.string(), error.what()));
