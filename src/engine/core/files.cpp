@@ -19,6 +19,9 @@ void Before(Step step, const Path& path) {
     if (StepHook()) StepHook()(step, path);
 }
 
+/// The folder that holds the file or folder; "." for a bare name.
+Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_path() : Path("."); }
+
 [[noreturn]] void Fail(std::string_view verb, const Path& path,
                        std::error_code reason = {errno, std::generic_category()}) {
     throw FileError("Cannot " + std::string(verb) + " " + path.string() + ": " + reason.message());
@@ -107,9 +110,9 @@ void Move(const Path& from, const Path& to) {
     CreateFolder(to.parent_path());
     Before(Step::Rename, to);
     if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
-    SyncFolder(to.parent_path());
+    SyncFolder(FolderOf(to));
     // The file must not come back where it was either, next to its newer self.
-    if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
+    if (FolderOf(from) != FolderOf(to)) SyncFolder(FolderOf(from));
 }
 
 void CreateFolder(const Path& folder) {
@@ -122,7 +125,7 @@ void CreateFolder(const Path& folder) {
         // Another thread may have made it meanwhile.
         if (reason != std::errc::file_exists || !FolderExists(folder)) Fail("create", folder, reason);
     }
-    SyncFolder(folder.parent_path().empty() ? Path(".") : folder.parent_path());
+    SyncFolder(FolderOf(folder));
 }
 
 void Remove(const Path& path) {
