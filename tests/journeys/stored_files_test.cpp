@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <random>
@@ -208,6 +209,8 @@ TEST(Journey, APowerCutAtAnyFileStepLeavesEveryStoredFileTheOldOrTheNewOneWhole)
         SCOPED_TRACE(fmt::format("killed at the file step {} of {}", n, stepCount));
         CopyFolder(before, data);
         const int status = StatusOfNewProcess([&] {
+            // What a killed test host cannot remove goes with this test's folder.
+            setenv("TMPDIR", folder.Path().c_str(), 1);
             KillAtStep(n);
             DrawTheCatAgainInBlue(data);
         });
