@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/search.h"
 #include "engine/ui/rich_text.h"
+#include "interaction/controls/carousel/scroll_bounds_zone.h"
 #include "services/prefs/local_prefs.h"
 #include "support/remote_texts.h"
 
@@ -144,6 +145,35 @@ TEST_F(Gallery, NoTileIsLeftEmptyWhenSeveralWrapInOneStep) {
         for (int slot = -2; slot <= 2; ++slot) expected.push_back(ring[(target + slot + 6) % 6]);
         EXPECT_EQ(ShownCharacters(), expected);
     }
+}
+
+TEST_F(Gallery, TheFewCategoriesWrapOutOfSightOfTheirTray) {
+    OpenGallery();
+    const Ref<HorizontalScroll> scroll = Scroll("Categories");
+    const float edge = scroll->GetComponent<ScrollBoundsZone>()->MaxX();
+    const auto tiles = scroll->GetComponentsInChildren<CategoryScrollObject>();
+    std::vector<float> before;
+    for (const auto& tile : tiles) before.push_back(tile->transform().LocalPosition().x);
+
+    int wraps = 0;
+    // As a tap beside the centre moves them, each way round.
+    for (const int target : {1, 2, 0, 2, 1, 0}) {
+        scroll->Hunt(target, 0.5f);
+        for (int frame = 0; frame < 60; ++frame) {
+            host.Step();
+            for (size_t i = 0; i < tiles.size(); ++i) {
+                const float x = tiles[i]->transform().LocalPosition().x;
+                if (std::abs(x - before[i]) > edge) {
+                    ++wraps;
+                    const float halfWidth = tiles[i]->ScaledExtends().x;
+                    EXPECT_GE(std::abs(before[i]) - halfWidth, edge) << "leaves from inside the tray";
+                    EXPECT_GE(std::abs(x) - halfWidth, edge) << "turns up inside the tray";
+                }
+                before[i] = x;
+            }
+        }
+    }
+    EXPECT_GE(wraps, 6);
 }
 
 TEST_F(Gallery, TheCentreCharacterGreetsEveryFourSecondsUnlessPausedOrGone) {
