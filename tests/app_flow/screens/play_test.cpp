@@ -1,12 +1,16 @@
 #include "app_flow/play/play_factory.h"
 #include "app_flow/play/play_main_window.h"
+#include "app_flow/play/playable_fireworks.h"
 #include "app_flow/playables/drawn_scenario_player.h"
 #include "app_flow/playables/playable_scenario_player.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/search.h"
 #include "engine/ui/rect_transform.h"
+#include "fireworks/entry/fireworks_entry_point.h"
+#include "interaction/audio/audio_controller.h"
 #include "scenario/commands/scenario_stages_end.h"
 #include "screen_fixture.h"
+#include "support/fireworks_fixture.h"
 #include "support/remote_texts.h"
 #include "support/scenario_fixture.h"
 
@@ -187,6 +191,37 @@ TEST_F(Playables, TimelineShowEndsByItselfOrWhenStopped) {
     show->Unload();
     host.StepSeconds(1.5);
     EXPECT_EQ(ends, 2);
+}
+
+TEST(FireworksPlayable, EveryEndGoesToTheFirstCallbackAndUnloadLeavesNothing) {
+    Testing::TestHost host;
+    Testing::SpawnShowCamera(host);
+    ToolKit::AudioController::Instance();
+    host.Step();
+    const std::size_t objectsBefore = FindComponents<Transform>(true).size();
+    const Ref<SceneObject> character = Testing::SpawnStarSquare(host, 101);
+    const Ref<PlayableFireworks> show = character->AddComponent<PlayableFireworks>();
+    int firstEnds = 0;
+    int laterEnds = 0;
+    const auto endsReach = [&](int count) { return host.StepUntil([&] { return firstEnds == count; }, 1000); };
+
+    show->Initialize();
+    show->Play([&] { ++firstEnds; });
+    show->Play([&] { ++laterEnds; });
+    show->Stop();
+    ASSERT_TRUE(endsReach(1)) << "a stopped show still ends";
+    show->Play([&] { ++laterEnds; });
+    ASSERT_TRUE(endsReach(2));
+    host.Step(200);
+    EXPECT_EQ(firstEnds, 2);
+    EXPECT_EQ(laterEnds, 0);
+
+    const Ref<FireworksEntryPoint> entry = FireworksEntryPoint::Instance();
+    show->Unload();
+    host.Step();
+    EXPECT_FALSE(character);
+    EXPECT_FALSE(entry);
+    EXPECT_EQ(FindComponents<Transform>(true).size(), objectsBefore);
 }
 
 }  // namespace
