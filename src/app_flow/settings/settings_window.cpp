@@ -61,6 +61,9 @@ void SettingsWindow::InternalDispose() {
 
 void SettingsWindow::Close() {
     if (std::exchange(closed, true)) return;
+    // While the question covers the window, only the back key reaches it, and a question left alone would have no
+    // window behind it.
+    if (clearWindow) clearWindow->Close();
     analytics->SendCloseInfoEvent();
     if (needGalleryReload) galleryState->CommandAction({.ModuleExitType = ModuleExitType::ToGallery});
     BaseView::Close();
@@ -102,7 +105,7 @@ void SettingsWindow::SwitchSound() {
 }
 
 void SettingsWindow::OpenClearWindow() {
-    GuiManager->CreateWindow<ClearDrawingsWindow>(WindowType::ClearDrawings, {}, false);
+    clearWindow = GuiManager->CreateWindow<ClearDrawingsWindow>(WindowType::ClearDrawings, {}, false);
     analytics->UpdateClearData();
 }
 

@@ -16,6 +16,7 @@ class UIButton;
 
 namespace Tavo::Plimsy {
 
+class ClearDrawingsWindow;
 class IAnalyticsManager;
 class InfoAnalytics;
 class LanguageButton;
@@ -29,7 +30,8 @@ public:
 
     void Construct(Ref<AppState> state, Ref<IAudioManager> audio, Ref<IReceiver<GalleryResultArgs>> gallery,
                    Ref<IAnalyticsManager> analyticsManager, Ref<IGameInput> gameInput);
-    /// After a change of language the gallery is built anew. Only the first call counts.
+    /// After a change of language the gallery is built anew. The question about clearing goes too. Only the first call
+    /// counts.
     void Close() override;
 
 private:
@@ -57,6 +59,7 @@ private:
     Ref<IGameInput> input;
     Ref<SettingsButton> activeSettingsButton;
     Ref<LanguageButton> activeLanguageButton;
+    Ref<ClearDrawingsWindow> clearWindow;
     bool needGalleryReload = false;
     bool closed = false;
 };

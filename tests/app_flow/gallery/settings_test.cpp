@@ -62,6 +62,19 @@ TEST_F(Settings, EveryWayOutClosesOnceAndReloadsOnlyAfterAChangeOfLanguage) {
     }
 }
 
+TEST_F(Settings, TheBackKeyTakesTheQuestionAboutClearingAwayWithThem) {
+    PressBack();
+    Press(Window(), "Card/Panel/ClearGallery");
+    PressBack();
+    EXPECT_FALSE(Window());
+    EXPECT_FALSE(FindComponent<ClearDrawingsWindow>());
+    EXPECT_TRUE(input->Enabled());
+
+    PressBack();
+    EXPECT_TRUE(Window());
+    EXPECT_FALSE(FindComponent<ClearDrawingsWindow>());
+}
+
 TEST_F(Settings, DoNotOpenWhileTheGalleryIsLeaving) {
     gui->SetEnabled(false);
     PressBack();
