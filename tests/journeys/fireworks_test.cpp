@@ -15,11 +15,12 @@
 namespace Tavo::Plimsy {
 namespace {
 
-bool StarsDance() {
+bool StarsAre(FireworksAnimationSystems::State state) {
     const auto stars = FindComponent<FireworksCharacter>();
-    return stars && stars->GetPlayCharacterComponent()->Systems().GetState() ==
-                        FireworksAnimationSystems::State::CharacterAnimation;
+    return stars && stars->GetPlayCharacterComponent()->Systems().GetState() == state;
 }
+
+bool StarsDance() { return StarsAre(FireworksAnimationSystems::State::CharacterAnimation); }
 
 bool DrawingIsShown() {
     return std::ranges::any_of(FindComponent<SessionParameters>()->RenderersToDeactivate, &Component::Enabled);
@@ -32,6 +33,9 @@ TEST(Journey, AnOwlOfStarsDancesTwiceAndIsLeftInTheMiddle) {
     app.WaitFor(AppScreen::Draw);
     app.FinishDrawing();
 
+    app.WaitUntil("the stars appear", [] { return StarsAre(FireworksAnimationSystems::State::ExplosionAnimation); });
+    app.host.Step(50);
+    Testing::Screenshot("fireworks_start");
     app.WaitUntil("the stars dance", StarsDance);
     app.host.StepSeconds(1);
     EXPECT_FALSE(DrawingIsShown());
