@@ -240,6 +240,8 @@ TEST_F(FireworksShow, TheSecondEntryFliesBackAndItsGiftOpens) {
     parameters->AnimationFinishedAction();
     host.Step(201);
     EXPECT_NEAR(camera->OrthographicSize(), 500, 1);
+    Destroy(entry->sceneObject());
+    EXPECT_NE(FireworksV2EntryPoint::Instance().Get(), entry.Get()) << "not the dying one";
 
     const auto gift = Instantiate(Resources::Load<GiftBehaviour>("FireworksModule/Gift"));
     gift->giftIntroFinished.Subscribe([&](const Component&) { ++ends; });

@@ -19,7 +19,9 @@ void FireworksV2EntryPoint::Describe(Type<FireworksV2EntryPoint>& type) {
 
 Ref<FireworksV2EntryPoint> FireworksV2EntryPoint::Instance() {
     static Ref<FireworksV2EntryPoint> instance;
-    if (!instance) instance = SceneObject::Create("Fireworks V2 Component")->AddComponent<FireworksV2EntryPoint>();
+    if (!instance || instance->IsBeingDestroyed() || instance->sceneObject().IsBeingDestroyed()) {
+        instance = SceneObject::Create("Fireworks V2 Component")->AddComponent<FireworksV2EntryPoint>();
+    }
     return instance;
 }
 
