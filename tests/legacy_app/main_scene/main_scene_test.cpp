@@ -143,5 +143,21 @@ TEST_F(LegacyScenes, ACharacterWithoutAClickClipOnlyCountsAndPromosDoNotCountAsP
     EXPECT_FALSE(MainSceneManager::Instance->DrawingScene->ActiveSelf());
 }
 
+TEST_F(LegacyScenes, TheChooseScreenBeckonsOnlyWhileItShows) {
+    EnterGallery();
+    CloseView();
+    const auto beckons = [] {
+        return std::ranges::count_if(FindSceneObjects(true),
+                                     [](const Ref<SceneObject>& object) { return object->Name() == "Beckon(Clone)"; });
+    };
+    MainSceneManager::Instance->StartChoose();
+    host.StepSeconds(17);
+    EXPECT_EQ(beckons(), 3);
+
+    FindSceneObject("Choose")->SetActive(false);
+    host.StepSeconds(30);
+    EXPECT_EQ(beckons(), 3);
+}
+
 }  // namespace
 }  // namespace Tavo::Plimsy
