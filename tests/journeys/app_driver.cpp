@@ -149,6 +149,10 @@ Vector2 AppDriver::PositionOf(std::string_view object) const {
     return ScreenPointOf(*found);
 }
 
+std::optional<Vector2> AppDriver::VisiblePositionOf(const Ref<SceneObject>& object) const {
+    return VisiblePointOf(object);
+}
+
 bool AppDriver::Sees(std::string_view object) const { return VisiblePointOf(FindSceneObject(object)).has_value(); }
 
 std::string AppDriver::Character() const {
@@ -207,6 +211,11 @@ void AppDriver::PickTool(DrawToolType tool) {
     const auto found = std::ranges::find_if(tools, [&](const auto& view) { return view->ToolType() == tool; });
     if (found == tools.end()) throw std::runtime_error(fmt::format("The palette has no {}", EnumName(tool)));
     host.user.Tap(WaitUntilStill("the tool", [&] { return VisiblePointOf((*found)->sceneObject()); }));
+}
+
+std::vector<Ref<ContourDrawable>> AppDriver::OpenZones() const {
+    return CurrentScreen() == AppScreen::Draw && IsStepOpen() ? StageDraw::CurrentEntry()->Drawables
+                                                              : std::vector<Ref<ContourDrawable>>{};
 }
 
 std::vector<Ref<ContourDrawable>> AppDriver::WaitForOpenZones() {

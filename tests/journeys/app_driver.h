@@ -53,6 +53,8 @@ public:
     /// Where an active object is on the screen, by its name or path ("DrawMainWindow(Clone)/Home").
     Vector2 PositionOf(std::string_view object) const;
 
+    /// Where the object is, while it is on the screen.
+    std::optional<Vector2> VisiblePositionOf(const Ref<SceneObject>& object) const;
     /// Whether an active object is on the screen.
     bool Sees(std::string_view object) const;
     /// The id of the character in the middle of the gallery, or of the one on any other screen.
@@ -76,6 +78,8 @@ public:
     void StartDrawing(std::string_view characterId);
     /// Waits until the pencils can be picked, and taps one.
     void PickTool(DrawToolType tool);
+    /// The zones of the step that can be traced now; none between steps and outside a drawing.
+    std::vector<Ref<ContourDrawable>> OpenZones() const;
     /// Waits for the next step of the drawing, and answers its zones; none when the drawing is over.
     std::vector<Ref<ContourDrawable>> WaitForOpenZones();
     /// Follows the zone's lines with a finger, each for that share of its length.
