@@ -96,21 +96,25 @@ void Monkey::Play() {
                                       [](int sum, const Action& action) { return sum + action.weight; });
     const auto checkAfter = [this] { return (progress.frames / run.framesPerCheck + 1) * run.framesPerCheck; };
     int nextCheck = checkAfter();
-    while (progress.frames < run.frames && !Application::IsQuitRequested()) {
-        if (progress.frames >= nextCheck) {
-            FinishADrawing();
-            nextCheck = checkAfter();
-            continue;
+    try {
+        while (progress.frames < run.frames && !Application::IsQuitRequested()) {
+            if (progress.frames >= nextCheck) {
+                FinishADrawing();
+                nextCheck = checkAfter();
+                continue;
+            }
+            int pick = random.Range(0, total);
+            const Action* action = std::begin(Actions);
+            while (pick >= action->weight) pick -= (action++)->weight;
+            Note(action->name);
+            (this->*action->act)();
         }
-        int pick = random.Range(0, total);
-        const Action* action = std::begin(Actions);
-        while (pick >= action->weight) pick -= (action++)->weight;
-        Note(action->name);
-        (this->*action->act)();
+        if (!Application::IsQuitRequested()) FinishADrawing();
+        if (Application::IsQuitRequested()) return Visit(MonkeyPlace::Quit);
+        progress.finished = true;
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(Failure(failure.what()));
     }
-    if (!Application::IsQuitRequested()) FinishADrawing();
-    if (Application::IsQuitRequested()) return Visit(MonkeyPlace::Quit);
-    progress.finished = true;
 }
 
 // The actions
@@ -147,12 +151,46 @@ void Monkey::Swipe() {
     app.host.user.Swipe(from, to, random.Range(2, 40));
 }
 
+/// Follows one line of an open zone, mostly to its end. Now and then a second finger lands on the way, the touch is
+/// cancelled, or the app loses focus in the middle.
 void Monkey::TraceZone() {
     const std::vector<Ref<ContourDrawable>> zones = app.OpenZones();
     if (zones.empty()) return TapButton();
     const Ref<ContourDrawable> zone =
         zones.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(zones.size()))));
-    app.Trace(zone, random.Value() < 0.7f ? 1.0f : random.Range(0.2f, 1.0f));
+    std::vector<std::vector<Vector2>> lines = app.LinesOf(*zone);
+    if (lines.empty()) return;
+    std::vector<Vector2>& path = lines.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(lines.size()))));
+    if (random.Value() < 0.3f)
+        path.resize(std::max<std::size_t>(
+            1, static_cast<std::size_t>(random.Range(0.2f, 1.0f) * static_cast<float>(path.size()))));
+
+    const int length = static_cast<int>(path.size());
+    const int trouble = random.Value() < 0.2f ? random.Range(0, length) : -1;
+    const int kind = random.Range(0, 3);
+    app.host.user.FingerDown(path.front());
+    for (int step = 0; step < length; ++step) {
+        app.host.Step();
+        app.host.user.FingerMove(path[step]);
+        if (step != trouble) continue;
+        if (kind == 0) {
+            app.host.user.FingerDown(AnyPoint(), 1);
+            app.host.Step(random.Range(1, 20));
+            app.host.user.FingerUp(1);
+        } else if (kind == 1) {
+            app.host.user.FingerCancel();
+            app.host.Step();
+            return;
+        } else {
+            app.host.user.SetFocused(false);
+            app.host.Step(random.Range(1, 30));
+            app.host.user.SetFocused(true);
+        }
+    }
+    // The pencil trails the finger a little.
+    app.host.Step(6);
+    app.host.user.FingerUp();
+    app.host.Step();
 }
 
 void Monkey::SeveralFingers() {
@@ -249,10 +287,10 @@ void Monkey::AfterFrame() {
     }
 
     fadingFrames = app.IsFading() ? fadingFrames + 1 : 0;
-    if (fadingFrames > MaxFadingFrames) throw std::runtime_error(Failure("A fade never ends"));
+    if (fadingFrames > MaxFadingFrames) throw std::runtime_error("A fade never ends");
     ThreadPool::WaitUntilIdle();
     if (const auto errors = app.host.UnexpectedErrors(); !errors.empty()) {
-        throw std::runtime_error(Failure("Logged an error: " + errors.front()));
+        throw std::runtime_error("Logged an error: " + errors.front());
     }
 }
 
@@ -268,7 +306,7 @@ void Monkey::BackToGallery() {
     int quietFrames = 0;
     for (int frame = 0; quietFrames < 3; ++frame) {
         if (presses > MaxBackPresses || frame > MaxBackFrames) {
-            throw std::runtime_error(Failure("Cannot leave the screen " + EnumName(app.CurrentScreen())));
+            throw std::runtime_error("Cannot leave the screen " + EnumName(app.CurrentScreen()));
         }
         app.host.Step();
         if (Application::IsQuitRequested()) return;
@@ -283,12 +321,13 @@ void Monkey::BackToGallery() {
             ++presses;
             const auto closing =
                 std::ranges::find_if(ClosingButtons, [&](const char* button) { return app.Sees(button); });
+            // Without waiting for it to rest: a button that is closing its pop-up moves away.
             if (closing != ClosingButtons.end() && (run.legacy || presses % 2 == 0)) {
-                app.Tap(*closing);
+                app.TapAt(app.PositionOf(*closing));
             } else {
                 app.PressBack();
             }
-            app.host.Step(10);
+            app.host.Step(30);
         }
     }
 }
@@ -299,21 +338,16 @@ void Monkey::FinishADrawing() {
     const char* character =
         Characters.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(Characters.size()))));
     Note(fmt::format("finish a drawing of the {}", character).c_str());
-    try {
-        app.TapTile(character);
-        app.WaitUntil("the drawing or the choice", [&] {
-            return !app.IsFading() &&
-                   (app.CurrentScreen() == AppScreen::Draw || app.CurrentScreen() == AppScreen::Choose);
-        });
-        if (app.CurrentScreen() == AppScreen::Choose) {
-            app.host.Step(5);
-            app.Tap(run.legacy ? "Choose/Draw" : "Draw");
-        }
-        app.WaitFor(AppScreen::Draw);
-        app.FinishDrawing();
-    } catch (const std::runtime_error& stuck) {
-        throw std::runtime_error(Failure(stuck.what()));
+    app.TapTile(character);
+    app.WaitUntil("the drawing or the choice", [&] {
+        return !app.IsFading() && (app.CurrentScreen() == AppScreen::Draw || app.CurrentScreen() == AppScreen::Choose);
+    });
+    if (app.CurrentScreen() == AppScreen::Choose) {
+        app.host.Step(5);
+        app.Tap(run.legacy ? "Choose/Draw" : "Draw");
     }
+    app.WaitFor(AppScreen::Draw);
+    app.FinishDrawing();
 }
 
 std::string Monkey::Failure(const std::string& what) const {
