@@ -67,6 +67,7 @@ const Monkey::Action Monkey::Actions[] = {
     {4, "several fingers", &Monkey::SeveralFingers},
     {2, "rest a palm", &Monkey::RestPalm},
     {3, "cancel a touch", &Monkey::CancelTouch},
+    {3, "use the mouse", &Monkey::UseMouse},
     {5, "press back", &Monkey::PressBack},
     {2, "lose focus", &Monkey::LoseFocus},
     {1, "minimize", &Monkey::Minimize},
@@ -151,8 +152,8 @@ void Monkey::Swipe() {
     app.host.user.Swipe(from, to, random.Range(2, 40));
 }
 
-/// Follows one line of an open zone, mostly to its end. Now and then a second finger lands on the way, the touch is
-/// cancelled, or the app loses focus in the middle.
+/// Follows one line of an open zone, mostly to its end. Now and then a second finger taps on the way, the touch is
+/// cancelled, the app loses focus, the back key is pressed, or the other hand comes to rest on the screen.
 void Monkey::TraceZone() {
     const std::vector<Ref<ContourDrawable>> zones = app.OpenZones();
     if (zones.empty()) return TapButton();
@@ -166,8 +167,9 @@ void Monkey::TraceZone() {
             1, static_cast<std::size_t>(random.Range(0.2f, 1.0f) * static_cast<float>(path.size()))));
 
     const int length = static_cast<int>(path.size());
-    const int trouble = random.Value() < 0.2f ? random.Range(0, length) : -1;
-    const int kind = random.Range(0, 3);
+    const int trouble = random.Value() < 0.3f ? random.Range(0, length) : -1;
+    const int kind = random.Range(0, 5);
+    const int palmTouches = kind == 4 ? random.Range(2, 5) : 0;
     app.host.user.FingerDown(path.front());
     for (int step = 0; step < length; ++step) {
         app.host.Step();
@@ -181,15 +183,25 @@ void Monkey::TraceZone() {
             app.host.user.FingerCancel();
             app.host.Step();
             return;
-        } else {
+        } else if (kind == 2) {
             app.host.user.SetFocused(false);
             app.host.Step(random.Range(1, 30));
             app.host.user.SetFocused(true);
+        } else if (kind == 3) {
+            app.PressBack();
+        } else {
+            // The other hand rests on the screen until the stroke ends.
+            const Vector2 palm = AnyPoint();
+            for (int touch = 1; touch <= palmTouches; ++touch)
+                app.host.user.FingerDown(palm + random.InUnitCircle() * 0.08f * Screen::Size().y, touch);
         }
     }
     // The pencil trails the finger a little.
     app.host.Step(6);
     app.host.user.FingerUp();
+    if (trouble >= 0) {
+        for (int touch = 1; touch <= palmTouches; ++touch) app.host.user.FingerUp(touch);
+    }
     app.host.Step();
 }
 
@@ -238,6 +250,15 @@ void Monkey::CancelTouch() {
     }
     app.host.Step();
     app.host.user.FingerCancel();
+    app.host.Step();
+}
+
+/// A click or a drag, sometimes while a finger is on the screen too.
+void Monkey::UseMouse() {
+    const bool touching = random.Value() < 0.3f;
+    if (touching) app.host.user.FingerDown(AnyPoint());
+    app.host.user.Drag(AnyPoint(), AnyPoint(), random.Range(0, 30));
+    if (touching) app.host.user.FingerUp();
     app.host.Step();
 }
 
@@ -377,7 +398,10 @@ void PlayMonkey(const MonkeyRun& run) {
     const Testing::TemporaryFolder data;
 
     while (!progress->finished && !testing::Test::HasFailure()) {
-        ASSERT_LT(progress->starts, MaxStarts) << "the app quits by itself";
+        if (progress->starts == MaxStarts) {
+            ADD_FAILURE() << "The app quits by itself";
+            break;
+        }
         InNewProcess([&] {
             const AppOptions options{.dataFolder = data.Path()};
             const std::unique_ptr<AppDriver> app =

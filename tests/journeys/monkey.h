@@ -33,9 +33,10 @@ struct MonkeyProgress {
     std::array<int, static_cast<std::size_t>(MonkeyPlace::Quit) + 1> visits{};
 };
 
-/// Plays the app like a small child, through the same finger, key and window events: taps on buttons and anywhere,
-/// scribbles, several fingers, a resting palm, cancelled touches, the back key, focus lost, the window resized. A fade
-/// that does not end, a screen it cannot leave, or a logged error throws, with the seed and the last actions.
+/// Plays the app like a small child, through the same finger, mouse, key and window events: taps on buttons and
+/// anywhere, scribbles, several fingers, a resting palm, cancelled touches, the back key, focus lost, the window
+/// resized. A fade that does not end, a screen it cannot leave, or a logged error throws, with the seed and the last
+/// actions.
 class Monkey {
 public:
     /// Each start of the app in a run plays on from a seed of its own.
@@ -64,6 +65,7 @@ private:
     void SeveralFingers();
     void RestPalm();
     void CancelTouch();
+    void UseMouse();
     void PressBack();
     void LoseFocus();
     void Minimize();
