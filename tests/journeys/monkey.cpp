@@ -32,6 +32,8 @@ constexpr int MaxBackPresses = 100;
 constexpr int MaxBackFrames = 120 * 60;
 /// Quits through a button, in one run; more means the app quits at start.
 constexpr int MaxStarts = 1000;
+/// Phones and tablets of each shape; each seed plays on one.
+constexpr std::array Screens{Resolution{640, 360}, Resolution{1024, 768}, Resolution{1280, 720}, Resolution{1200, 540}};
 /// That both front ends have.
 constexpr std::array Characters{"fish", "car", "cat", "rocket"};
 /// The buttons of pop-ups that close them without leaving the app or clearing the gallery, the foremost first. The back
@@ -403,7 +405,8 @@ void PlayMonkey(const MonkeyRun& run) {
             break;
         }
         InNewProcess([&] {
-            const AppOptions options{.dataFolder = data.Path()};
+            const Resolution screen = Screens.at(run.seed % Screens.size());
+            const AppOptions options{.width = screen.width, .height = screen.height, .dataFolder = data.Path()};
             const std::unique_ptr<AppDriver> app =
                 run.legacy ? std::make_unique<LegacyDriver>(options) : std::make_unique<AppDriver>(options);
             Monkey(*app, run, *progress).Play();
@@ -413,9 +416,10 @@ void PlayMonkey(const MonkeyRun& run) {
     std::string visits;
     for (const MonkeyPlace place : EnumValues<MonkeyPlace>())
         visits += fmt::format(" {} {},", EnumName(place), progress->visits.at(static_cast<std::size_t>(place)));
-    std::printf("Monkey, seed %llu, %s front end: %d frames in %d starts; visits:%s\n",
-                static_cast<unsigned long long>(run.seed), run.legacy ? "older" : "newer", progress->frames,
-                progress->starts, visits.c_str());
+    const Resolution screen = Screens.at(run.seed % Screens.size());
+    std::printf("Monkey, seed %llu, %s front end, %dx%d: %d frames in %d starts; visits:%s\n",
+                static_cast<unsigned long long>(run.seed), run.legacy ? "older" : "newer", screen.width, screen.height,
+                progress->frames, progress->starts, visits.c_str());
     // A short run, or one that failed, may not come everywhere.
     const bool everywhere = run.frames >= MonkeyRun().frames && !testing::Test::HasFailure();
     for (const MonkeyPlace place : EnumValues<MonkeyPlace>()) {
