@@ -62,6 +62,26 @@ TEST(FollowerConstraint, TakesAShareOfMoreThanHalfATurnOnlyWhenSmooth) {
     }
 }
 
+TEST(FollowerConstraint, OnlyWeightedTargetsMoveItAndAWeightlessOneHoldsItsInitialPose) {
+    TestHost host;
+    Transform& target = SceneObject::Create()->transform();
+    const auto constraint = host.Spawn(R"({"position": [3, 0]})")->AddComponent<FollowerConstraint>();
+    constraint->Reset();
+    constraint->TargetInfos = {{.Target = target}, {.Target = target, .TotalWeight = 0}};
+    constraint->SnapPose(0);
+    EXPECT_EQ(constraint->TargetInfos[1].TotalWeight, 0) << "a constraint without relation snaps nothing";
+
+    constraint->RelationType = RelationType::Imitator;
+    target.SetLocalPosition({1, 0, 0});
+    host.Step();
+    EXPECT_EQ(constraint->transform().LocalPosition(), Vector3(4, 0, 0));
+    constraint->SnapPose();
+    EXPECT_EQ(constraint->TotalWeight, 0);
+    constraint->transform().SetLocalPosition({9, 9, 0});
+    host.Step();
+    EXPECT_EQ(constraint->transform().LocalPosition(), Vector3(3, 0, 0));
+}
+
 TEST(FollowerConstraint, MovesAsAChildAndKeepsItsScaleWhenThatCannotBeWorkedOut) {
     TestHost host;
     Transform& target = SceneObject::Create()->transform();

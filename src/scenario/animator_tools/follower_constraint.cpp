@@ -1,73 +1,19 @@
 #include "scenario/animator_tools/follower_constraint.h"
 
 #include <cmath>
+#include <tuple>
+
+#include "engine/core/type.h"
 
 namespace Tavo::ToolKit::AnimatorsTools {
 namespace {
 
 constexpr float DegreesPerRadian = 57.29578f;
+constexpr float TwoPi = 6.2831855f;
 
 Matrix4 InParentOf(const Transform& transform, const Matrix4& local) {
     return transform.Parent() ? transform.Parent()->LocalToWorld() * local : local;
 }
-
-/// One frame's weighted sum of the changes that a constraint's targets ask for.
-class Accumulator {
-public:
-    explicit Accumulator(const FollowerConstraint& constraint)
-        : follower(constraint),
-          mainWeights(constraint.TotalWeight * Vector3(constraint.UpdatePosition ? constraint.PositionWeight : 0,
-                                                       constraint.UpdateRotation ? constraint.RotationWeight : 0,
-                                                       constraint.UpdateScale ? constraint.ScaleWeight : 0)) {}
-
-    /// Answers whether the target counts at all.
-    bool SetWeights(const TargetInfo& target) {
-        weights = mainWeights * Vector3(target.PositionWeight, target.RotationWeight, target.ScaleWeight) *
-                  target.TotalWeight;
-        return weights != Vector3(0);
-    }
-
-    /// The rotation is a turn by `degrees` about `axis`.
-    void Add(Vector3 position, Vector3 axis, float degrees, Vector3 scale) {
-        if (weights.x != 0) offset.position += position * weights.x;
-        if (weights.y != 0 && axis != Vector3(0))
-            offset.rotation *= FromAngleAxis(degrees * weights.y, axis / glm::length(axis));
-        if (weights.z != 0) offset.scale *= 1.0f + (scale - 1.0f) * Clamp01(weights.z);
-    }
-
-    /// The rotation takes the shorter way.
-    void Add(const Pose& change) {
-        const auto [axis, radians] = PoseState::ToAxisAngle(change.rotation);
-        Add(change.position, axis, radians * DegreesPerRadian, change.scale);
-    }
-
-    /// A channel whose sum is not finite gets its initial value.
-    void Apply() const {
-        Transform& transform = follower.transform();
-        const Quaternion& turn = offset.rotation;
-        if (follower.UpdatePosition) {
-            transform.SetLocalPosition(follower.InitialPosition +
-                                       (IsFinite(offset.position) ? offset.position : Vector3(0)));
-        }
-        if (follower.UpdateRotation) {
-            transform.SetLocalRotation(follower.InitialRotation *
-                                       (IsFinite({turn.x, turn.y, turn.z + turn.w}) ? turn : NoRotation));
-        }
-        if (follower.UpdateScale)
-            transform.SetLocalScale(follower.InitialScale * (IsFinite(offset.scale) ? offset.scale : Vector3(1)));
-    }
-
-private:
-    static bool IsFinite(Vector3 value) {
-        return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
-    }
-
-    const FollowerConstraint& follower;
-    /// Of position, rotation and scale: the constraint's own, and those of the target in hand.
-    Vector3 mainWeights;
-    Vector3 weights{0};
-    Pose offset;
-};
 
 }  // namespace
 
@@ -127,30 +73,47 @@ Pose TargetInfo::GetRelativePose(const FollowerConstraint& follower) const {
 
 // PoseState
 
+void PoseState::Describe(Type<PoseState>& type) {
+    type.Field("Target", &PoseState::Target)
+        .Field("RelationType", &PoseState::RelationType)
+        .Field("Position", &PoseState::Position)
+        .Field("Rotation", &PoseState::Rotation)
+        .Field("Scale", &PoseState::Scale)
+        .Field("Turns", &PoseState::Turns)
+        .Field("Axis", &PoseState::Axis)
+        .Field("Angle", &PoseState::Angle);
+}
+
 std::pair<Vector3, float> PoseState::ToAxisAngle(Quaternion rotation) {
     if (rotation.w < 0) rotation = -rotation;
+    // Rounding may push w just past 1, where the arc cosine has no value.
     return {{rotation.x, rotation.y, rotation.z}, 2 * std::acos(std::min(rotation.w, 1.0f))};
 }
 
-void PoseState::Update(const Ref<Transform>& target, AnimatorsTools::RelationType relation, const Pose& pose) {
-    if (target != Target || relation != RelationType) {
+void PoseState::Update(const Ref<Transform>& target, AnimatorsTools::RelationType relation, Vector3 position,
+                       Quaternion rotation, Vector3 scale) {
+    if (target == Target && relation == RelationType) {
+        UpdateAngleAxis(rotation);
+    } else {
         Target = target;
         RelationType = relation;
         Turns = 0;
-        Last = pose;
+        std::tie(Axis, Angle) = ToAxisAngle(rotation);
     }
-    UpdateAngleAxis(pose.rotation);
-    Last = pose;
+    Position = position;
+    Rotation = rotation;
+    Scale = scale;
+    Angle *= DegreesPerRadian;
 }
 
 void PoseState::UpdateAngleAxis(const Quaternion& rotation) {
-    const auto [lastAxis, lastAngle] = ToAxisAngle(Last.rotation);
+    const auto [lastAxis, lastAngle] = ToAxisAngle(Rotation);
     const auto [axis, angle] = ToAxisAngle(rotation);
 
     // The axis flips whenever the rotation passes a half turn or a whole one.
     if (glm::dot(lastAxis, axis) < 0) {
         const int onwards = Turns & 1 ? -1 : 1;
-        if (lastAngle + angle > Pi) {
+        if (const float both = lastAngle + angle; both > TwoPi - both) {
             Turns += onwards;
         } else if (Turns != 0) {
             Turns -= onwards;
@@ -158,7 +121,63 @@ void PoseState::UpdateAngleAxis(const Quaternion& rotation) {
     }
     const bool isOdd = Turns & 1;
     Axis = isOdd ? -axis : axis;
-    Angle = ((isOdd ? std::abs(Pi - angle) : angle) + static_cast<float>(Turns) * Pi) * DegreesPerRadian;
+    Angle = (isOdd ? std::abs(Pi - angle) : angle) + static_cast<float>(Turns) * Pi;
+}
+
+// Accumulator
+
+bool Accumulator::Begin() {
+    offsetPosition = Vector3(0);
+    offsetRotation = NoRotation;
+    offsetScale = Vector3(1);
+    positionWeightMain = follower.UpdatePosition ? follower.PositionWeight * follower.TotalWeight : 0;
+    rotationWeightMain = follower.UpdateRotation ? follower.RotationWeight * follower.TotalWeight : 0;
+    scaleWeightMain = follower.UpdateScale ? follower.ScaleWeight * follower.TotalWeight : 0;
+    return positionWeightMain != 0 || rotationWeightMain != 0 || scaleWeightMain != 0;
+}
+
+bool Accumulator::SetWeights(const TargetInfo& targetInfo) {
+    if (targetInfo.TotalWeight == 0) return false;
+    positionWeight = targetInfo.TotalWeight * positionWeightMain * targetInfo.PositionWeight;
+    rotationWeight = rotationWeightMain * targetInfo.RotationWeight * targetInfo.TotalWeight;
+    scaleWeight = scaleWeightMain * targetInfo.ScaleWeight * targetInfo.TotalWeight;
+    processPosition = follower.UpdatePosition && positionWeight != 0;
+    processRotation = follower.UpdateRotation && rotationWeight != 0;
+    processScale = follower.UpdateScale && scaleWeight != 0;
+    return processPosition || processRotation || processScale;
+}
+
+void Accumulator::Add(Vector3 position, const Quaternion& rotation, Vector3 scale) {
+    // A share of the shorter turn, which may be more than the whole of it.
+    const auto [axis, radians] = PoseState::ToAxisAngle(rotation);
+    Add(position, axis, radians * DegreesPerRadian, scale);
+}
+
+void Accumulator::Add(Vector3 position, Vector3 axis, float angle, Vector3 scale) {
+    if (processPosition) offsetPosition += position * positionWeight;
+    if (processRotation) offsetRotation *= FromAngleAxis(rotationWeight * angle, axis);
+    if (processScale) offsetScale *= 1.0f + (scale - 1.0f) * Clamp01(scaleWeight);
+}
+
+void Accumulator::Apply() {
+    Transform& transform = follower.CachedTransform();
+    if (follower.UpdatePosition) {
+        transform.SetLocalPosition(follower.InitialPosition + (IsFinite(offsetPosition) ? offsetPosition : Vector3(0)));
+    }
+    if (follower.UpdateRotation) {
+        transform.SetLocalRotation(follower.InitialRotation * (IsFinite(offsetRotation) ? offsetRotation : NoRotation));
+    }
+    if (follower.UpdateScale) {
+        transform.SetLocalScale(follower.InitialScale * (IsFinite(offsetScale) ? offsetScale : Vector3(1)));
+    }
+}
+
+bool Accumulator::IsFinite(Vector3 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+bool Accumulator::IsFinite(const Quaternion& value) {
+    return IsFinite(Vector3(value.x, value.y, value.z)) && std::isfinite(value.w);
 }
 
 // FollowerConstraint
@@ -187,27 +206,41 @@ bool FollowerConstraint::IsDriven() const {
 
 Matrix4 FollowerConstraint::InitialMatrixWorld() const { return InParentOf(transform(), InitialMatrix()); }
 
+Transform& FollowerConstraint::CachedTransform() {
+    if (!cachedTransform) cachedTransform = transform();
+    return *cachedTransform;
+}
+
 void FollowerConstraint::EachFrameLate() {
     TrackRotations();
     if (!IsDriven()) return;
 
-    Accumulator accumulator(*this);
-    for (size_t i = 0; i < TargetInfos.size(); ++i) {
-        if (TargetInfos[i].Target == &transform() || !accumulator.SetWeights(TargetInfos[i])) continue;
-        if (SmoothRotation) {
-            const PoseState& state = poseStates[i];
-            accumulator.Add(state.Last.position, state.Axis, state.Angle, state.Last.scale);
-        } else {
-            accumulator.Add(TargetInfos[i].GetRelativePose(*this));
+    if (!accumulator) accumulator = std::make_unique<Accumulator>(*this);
+    if (accumulator->Begin()) {
+        for (size_t i = 0; i < TargetInfos.size(); ++i) {
+            const TargetInfo& info = TargetInfos[i];
+            if (info.Target == &CachedTransform() || !accumulator->SetWeights(info)) continue;
+            if (SmoothRotation) {
+                const PoseState& state = poseStates[i];
+                accumulator->Add(state.Position, state.Axis, state.Angle, state.Scale);
+            } else {
+                const Pose change = info.GetRelativePose(*this);
+                accumulator->Add(change.position, change.rotation, change.scale);
+            }
         }
     }
-    accumulator.Apply();
+    accumulator->Apply();
 }
 
 void FollowerConstraint::TrackRotations() {
-    poseStates.resize(SmoothRotation ? TargetInfos.size() : 0);
+    if (!SmoothRotation) {
+        poseStates.clear();
+        return;
+    }
+    poseStates.resize(TargetInfos.size());
     for (size_t i = 0; i < poseStates.size(); ++i) {
-        poseStates[i].Update(TargetInfos[i].Target, RelationType, TargetInfos[i].GetRelativePose(*this));
+        const Pose change = TargetInfos[i].GetRelativePose(*this);
+        poseStates[i].Update(TargetInfos[i].Target, RelationType, change.position, change.rotation, change.scale);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -55,22 +56,62 @@ struct TargetInfo {
 
 /// Tracks one target's rotation as an angle that goes on past half a turn, so that a share of it can be taken.
 struct PoseState {
+    static void Describe(Type<PoseState>& type);
     /// The axis is not normalised, and the angle is in radians from 0 to pi.
     static std::pair<Vector3, float> ToAxisAngle(Quaternion rotation);
+
     /// Another target or relation starts the tracking afresh.
-    void Update(const Ref<Transform>& target, AnimatorsTools::RelationType relation, const Pose& pose);
+    void Update(const Ref<Transform>& target, AnimatorsTools::RelationType relation, Vector3 position,
+                Quaternion rotation, Vector3 scale);
+    /// Counts the half turns passed since the rotation of the last frame; leaves the angle in radians.
+    void UpdateAngleAxis(const Quaternion& rotation);
 
     Ref<Transform> Target;
     AnimatorsTools::RelationType RelationType = AnimatorsTools::RelationType::None;
-    Pose Last;
+    /// The change that the target asked for in the last frame.
+    Vector3 Position{0};
+    Quaternion Rotation = NoRotation;
+    Vector3 Scale{1};
     /// The half turns that are added to the angle.
     int Turns = 0;
     Vector3 Axis{0};
     /// In degrees.
     float Angle = 0;
+};
+
+/// One frame's weighted sum of the changes that a constraint's targets ask for.
+class Accumulator {
+public:
+    explicit Accumulator(FollowerConstraint& follower) : follower(follower) {}
+
+    /// Clears the sums, and answers whether any channel of the constraint has weight.
+    bool Begin();
+    /// Answers whether the target counts for any channel.
+    bool SetWeights(const TargetInfo& targetInfo);
+    /// The rotation takes the shorter way.
+    void Add(Vector3 position, const Quaternion& rotation, Vector3 scale);
+    /// The rotation is a turn by `angle` degrees about `axis`, which need not be of unit length.
+    void Add(Vector3 position, Vector3 axis, float angle, Vector3 scale);
+    /// Writes every channel that the constraint updates; one whose sum is not finite gets its initial value.
+    void Apply();
+
+    static bool IsFinite(Vector3 value);
+    static bool IsFinite(const Quaternion& value);
 
 private:
-    void UpdateAngleAxis(const Quaternion& rotation);
+    FollowerConstraint& follower;
+    Vector3 offsetPosition{0};
+    Quaternion offsetRotation = NoRotation;
+    Vector3 offsetScale{1};
+    float positionWeightMain = 0;
+    float rotationWeightMain = 0;
+    float scaleWeightMain = 0;
+    float positionWeight = 0;
+    float rotationWeight = 0;
+    float scaleWeight = 0;
+    bool processPosition = false;
+    bool processRotation = false;
+    bool processScale = false;
 };
 
 /// Drives its object's local pose, in each late step, by the weighted sum of what its targets ask for.
@@ -78,6 +119,8 @@ class FollowerConstraint : public Component {
 public:
     static void Describe(Type<FollowerConstraint>& type);
 
+    /// Its own transform, looked up again whenever the one kept is gone.
+    Transform& CachedTransform();
     bool IsDriven() const;
     Pose InitialPose() const { return {InitialPosition, InitialRotation, InitialScale}; }
     Matrix4 InitialMatrix() const { return InitialPose().ToMatrix(); }
@@ -118,6 +161,8 @@ private:
     }
 
     std::vector<PoseState> poseStates;
+    Ref<Transform> cachedTransform;
+    std::unique_ptr<Accumulator> accumulator;
 };
 
 }  // namespace Tavo::ToolKit::AnimatorsTools
