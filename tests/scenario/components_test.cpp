@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/instantiate.h"
 #include "scenario/animator_tools/follower.h"
 #include "scenario/animator_tools/follower_constraint.h"
 #include "scenario/animator_tools/looker.h"
@@ -60,6 +61,21 @@ TEST(FollowerConstraint, TakesAShareOfMoreThanHalfATurnOnlyWhenSmooth) {
         EXPECT_THAT(constraint->transform().Position(), IsNear(Vector3(2, 0, 0)));
         EXPECT_THAT(constraint->transform().LocalScale(), IsNear(Vector3(2)));
     }
+}
+
+TEST(FollowerConstraint, ACopyGoesOnFromTheAngleTrackedSoFar) {
+    TestHost host;
+    Transform& target = SceneObject::Create()->transform();
+    const auto constraint = SceneObject::Create()->AddComponent<FollowerConstraint>();
+    constraint->RelationType = RelationType::Imitator;
+    constraint->TargetInfos = {{.Target = target, .RotationWeight = 0.5f}};
+    for (float degrees = 0; degrees <= 270; degrees += 18) {
+        target.SetLocalRotation(FromEuler(0, 0, degrees + 0.01f));
+        host.Step();
+    }
+    const Ref<FollowerConstraint> copy = Instantiate(constraint);
+    host.Step();
+    EXPECT_NEAR(copy->transform().EulerAngles().z, 135, 0.1f);
 }
 
 TEST(FollowerConstraint, OnlyWeightedTargetsMoveItAndAWeightlessOneHoldsItsInitialPose) {

@@ -196,7 +196,8 @@ void FollowerConstraint::Describe(Type<FollowerConstraint>& type) {
         .Field("TargetInfos", &Self::TargetInfos)
         .Field("InitialPosition", &Self::InitialPosition)
         .Field("InitialRotation", &Self::InitialRotation)
-        .Field("InitialScale", &Self::InitialScale);
+        .Field("InitialScale", &Self::InitialScale)
+        .Field("poseStates", &Self::poseStates);
 }
 
 bool FollowerConstraint::IsDriven() const {
