@@ -6,7 +6,8 @@ void PaginationBehaviour::Describe(Type<PaginationBehaviour>& type) {
     type.Field("itemsContainer", &PaginationBehaviour::itemsContainer);
 }
 
-void PaginationBehaviour::Initialize(ItemFactory createItem, int count) {
+void PaginationBehaviour::Initialize(ItemFactory factory, int count) {
+    createItem = std::move(factory);
     for (int made = 0; made < count; ++made) {
         const int index = static_cast<int>(items.size());
         const Ref<IPaginationItem> item = createItem(index);
@@ -17,7 +18,7 @@ void PaginationBehaviour::Initialize(ItemFactory createItem, int count) {
     if (selectedItemIndex == 0 && !items.empty()) items.front()->SetIsOn(true);
 }
 
-void PaginationBehaviour::ChangeSelection(int index, bool notify) {
+void PaginationBehaviour::OnItemClicked(int index, bool notify) {
     if (index < 0 || index >= std::ssize(items) || index == selectedItemIndex) return;
     items[selectedItemIndex]->SetIsOn(false);
     items[index]->SetIsOn(true);

@@ -50,14 +50,16 @@ public:
 
     int ActiveIndex() const override { return selectedItemIndex; }
     void Initialize(ItemFactory createItem, int count) override;
-    void ActivateItem(int index) override { ChangeSelection(index, true); }
-    void ActivateItemWithoutNotify(int index) override { ChangeSelection(index, false); }
+    void ActivateItem(int index) override { OnItemClicked(index, true); }
+    void ActivateItemWithoutNotify(int index) override { OnItemClicked(index, false); }
+    /// Selects a dot, telling `PaginationChanged` only with `notify`; ignores the index as `ActivateItem` does.
+    void OnItemClicked(int index, bool notify);
 
 private:
     void WhenDestroyed() override;
-    void ChangeSelection(int index, bool notify);
 
     Ref<Transform> itemsContainer;
+    ItemFactory createItem;
 
     std::vector<Ref<IPaginationItem>> items;
     int selectedItemIndex = 0;
