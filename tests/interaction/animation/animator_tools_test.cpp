@@ -45,6 +45,9 @@ TEST(AnimatorTools, TexturesFollowTheIndexAndEvents) {
     EXPECT_TRUE(shows(Texture2D::Clear()));
     SendAnimationEvent(eyes, {.method = "ReplaceTexture", .integer = 2});
     EXPECT_TRUE(shows(Texture2D::White()) && !renderer->Enabled());
+    swapper->activeTextureIndex = 1.99f;
+    host.Step();
+    EXPECT_TRUE(shows(Texture2D::Clear()) && renderer->Enabled()) << "a keyed index is cut, not rounded";
 
     float alpha = 0;
     EventBus::Subscribe<AnimationEvent>("AE_TransparentEffect", root.Get(),
