@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "imageprocessing/filters/pixmap_convolution.h"
 #include "imageprocessing/filters/pixmap_resampling.h"
 #include "pixmap_samples.h"
@@ -37,6 +39,35 @@ TEST(Blur, EqualsPlainBoxFiltersEvenWhereTheBoxExceedsTheMap) {
             << size.ToString();
         EXPECT_EQ(PixelsOf(source), PixelsOf(RandomColors(size.X, size.Y)));
     }
+}
+
+TEST(Blur, SizesItsBoxesFromTheDeviation) {
+    const struct {
+        float sigma;
+        int passes;
+        BoxGaussianBlur::BoxSizes sizes;
+    } cases[] = {
+        {0, 3, {1, 3, 3}},
+        {2, 3, {3, 5, 2}},
+        {1, 1, {3, 5, 1}},
+        // The number of narrower passes comes to a half here, which goes to the even side.
+        {1, 2, {1, 3, 0}},
+        {1, 4, {1, 3, 2}},
+    };
+    for (const auto& [sigma, passes, sizes] : cases) {
+        const BoxGaussianBlur::BoxSizes found = BoxGaussianBlur::CalculateSizes(sigma, passes);
+        EXPECT_EQ(std::tuple(found.wl, found.wu, found.m), std::tuple(sizes.wl, sizes.wu, sizes.m))
+            << sigma << " " << passes;
+    }
+}
+
+TEST(Blur, SpreadsAPixelOverItsBoxes) {
+    Pixmap<std::uint8_t> map(5, 5);
+    map(2, 2) = 100;
+    const Pixmap<std::uint8_t> blurred = Blurred(map, ByteAccumulator(), 1.0f, 1);
+    Pixmap<std::uint8_t> expected(5, 5);
+    expected.Fill(11, {1, 1, 3, 3});
+    EXPECT_EQ(PixelsOf(blurred), PixelsOf(expected));
 }
 
 TEST(Blur, TakesANewArrayAfterAnOddNumberOfPasses) {
@@ -100,6 +131,13 @@ TEST(Resampling, ColoursEqualTheDirectSumsToTheByte) {
         expected.Apply([&](int, int x, int y, Color32) { return PlainResample(source, kernels, x, y); });
         EXPECT_EQ(PixelsOf(result), PixelsOf(expected)) << size.ToString();
     }
+}
+
+TEST(Resampling, TruncatesColourChannels) {
+    const Pixmap<Color32> source = MapOf<Color32>(2, {{0, 0, 0, 0}, {255, 255, 255, 255}});
+    std::vector<Color32> expected;
+    for (const std::uint8_t level : {7, 71, 183, 247}) expected.push_back({level, level, level, level});
+    EXPECT_EQ(PixelsOf(Resampled(source, 4, 1, false)), expected);
 }
 
 TEST(Resampling, OtherTypesGoThroughTheirAccumulators) {
