@@ -35,6 +35,7 @@ TEST(PixmapTextures, RefuseWhatDoesNotMatch) {
     EXPECT_THROW(ToTexture(RandomColors(3, 2), New<Texture2D>(2, 3)), std::invalid_argument);
     EXPECT_THROW(ToTexture(RandomColors(3, 2), New<RenderTexture>(3, 2)), std::bad_cast);
     EXPECT_THROW(Pixmap<Color32>::FromTexture(*New<RenderTexture>(3, 2)), std::bad_cast);
+    EXPECT_THROW(Pixmap<bool>::FromTexture(*New<RenderTexture>(3, 2)), std::bad_cast);
     EXPECT_THAT([] { Pixmap<bool>::FromTexture(*New<Texture2D>(1, 1)); },
                 testing::ThrowsMessage<std::invalid_argument>("Texture->bool conversion was not defined"));
 }

@@ -27,6 +27,8 @@ Ref<Texture2D> NewTexture(Int2D size, bool mipmap) {
 
 }  // namespace
 
+void CheckTexture2D(Texture& texture) { static_cast<void>(dynamic_cast<Texture2D&>(texture)); }
+
 template <>
 Pixmap<Color32> Pixmap<Color32>::FromTexture(Texture& texture) {
     return {PixelArray<Color32>(dynamic_cast<Texture2D&>(texture).Pixels()), texture.Width(), texture.Height()};

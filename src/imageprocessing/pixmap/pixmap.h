@@ -19,6 +19,9 @@ namespace Tavo::ToolKit {
 /// The number of pixels of a map of that size. Throws `std::length_error` for a negative side or a count beyond `int`.
 int CheckedPixelCount(int width, int height);
 
+/// Throws `std::bad_cast` unless the texture is a 2D one.
+void CheckTexture2D(Texture& texture);
+
 /// Called as `callback(index, x, y, pixel)`; the index of a position off the map is -1.
 template <class F, class T>
 concept CellCallback = std::invocable<F&, int, int, int, const T&>;
@@ -36,7 +39,8 @@ public:
     Pixmap(Int2D size, const T& value) : Pixmap(size.X, size.Y, value) {}
     Pixmap(const PixelArray<T>& pixels, Int2D size) : Pixmap(pixels, size.X, size.Y) {}
 
-    /// A copy of a 2D texture's pixels. Throws `std::invalid_argument` unless `T` is `Color` or `Color32`.
+    /// A copy of a 2D texture's pixels. Throws `std::bad_cast` for another kind of texture, and then
+    /// `std::invalid_argument` unless `T` is `Color` or `Color32`.
     static Pixmap FromTexture(Texture& texture);
 
     /// Gives the map a new array of zero pixels.

@@ -13,7 +13,8 @@
 namespace Tavo::ToolKit {
 
 template <class T>
-Pixmap<T> Pixmap<T>::FromTexture(Texture& /*texture*/) {
+Pixmap<T> Pixmap<T>::FromTexture(Texture& texture) {
+    CheckTexture2D(texture);
     throw std::invalid_argument("Texture->" + ShortTypeName(typeid(T)) + " conversion was not defined");
 }
 
