@@ -66,6 +66,7 @@ TEST(Pixmap, ResizesToTheNearestLowerPixel) {
     EXPECT_EQ(TextOf(Letters("ab").Resized(4, 2, false)), "aabb/aabb");
     EXPECT_EQ(Pixmap<char>(100, 50).Resized(30, 30, true).Size(), Int2D(30, 15));
     EXPECT_EQ(Pixmap<char>(7, 7).Resized(31, 31, true).Size(), Int2D(30, 30));
+    EXPECT_EQ(Pixmap<char>(0, 4).Resized(0, 8, true).Size(), Int2D(0, 8));
     EXPECT_EQ(TextOf(Pixmap<char>().Resized(2, 1, false)), "..");
 
     Pixmap<char> map(2, 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -65,7 +66,8 @@ bool Pixmap<T>::IsAspectSizeSame(int& newWidth, int& newHeight, bool keepAspect)
     if (keepAspect) {
         const Vector2 size = Size();
         const Vector2 ratio = Vector2(Int2D(newWidth, newHeight)) / size;
-        const float factor = std::min(ratio.x, ratio.y);
+        // A side of no length, asked for none, gives no number; the other side then sets the factor.
+        const float factor = std::fmin(ratio.x, ratio.y);
         newWidth = width == 0 ? 0 : ToInt(factor * size.x);
         newHeight = height == 0 ? 0 : ToInt(factor * size.y);
     }
