@@ -21,6 +21,8 @@ TEST(Blur, SpreadsEvenlyAndKeepsTheLight) {
         }
         BlurRenderer::Blur(texture, 1, 2, type);
         const Picture blurred = PictureOf(texture);
+        Immediate::Blit(texture, {});
+        Screenshot("blur_" + EnumName(type));
 
         int light = 0;
         for (const Color32 pixel : blurred.pixels) light += pixel.g;
