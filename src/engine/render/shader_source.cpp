@@ -41,6 +41,7 @@ constexpr Choice<BlendFactor> Factors[] = {
     {"target.a", TargetAlpha},
     {"1-target.a", OneMinusTargetAlpha},
 };
+constexpr Choice<BlendOperation> Operations[] = {{"add", BlendOperation::Add}, {"max", BlendOperation::Max}};
 constexpr Choice<Culling> Cullings[] = {{"off", Culling::Off}, {"back", Culling::Back}, {"front", Culling::Front}};
 constexpr Choice<PropertyKind> Kinds[] = {
     {"float", PropertyKind::Float}, {"vec4", PropertyKind::Vector}, {"sampler2D", PropertyKind::Texture}};
@@ -74,8 +75,14 @@ std::vector<std::string_view> Split(std::string_view text) {
 
 Blending ParseBlending(Words words) {
     if (words.size() == 1) return Choose(NamedBlendings, words[0]);
-    Require(words.size() == 4, "a name or four factors are expected");
-    return {Choose(Factors, words[0]), Choose(Factors, words[1]), Choose(Factors, words[2]), Choose(Factors, words[3])};
+    Require(words.size() == 4 || words.size() == 6, "a name, or four factors and maybe two operations, are expected");
+    Blending blending{Choose(Factors, words[0]), Choose(Factors, words[1]), Choose(Factors, words[2]),
+                      Choose(Factors, words[3])};
+    if (words.size() == 6) {
+        blending.colorOperation = Choose(Operations, words[4]);
+        blending.alphaOperation = Choose(Operations, words[5]);
+    }
+    return blending;
 }
 
 ShaderSource::Variant ParseVariant(std::string_view text) {

@@ -92,8 +92,9 @@ TEST_F(Shaders, WrongCodeIsReportedOnceAndDrawsNothing) {
 TEST(ShaderFile, RefusesMistakesInDirectives) {
     const auto parse = [](const std::string& line) { ParseShader("@shader \"A\"\n" + line + "\n@fragment\ncode"); };
     EXPECT_NO_THROW(parse("@property float _A 1 if B"));
-    for (const char* line : {"@shader A", "@blend", "@blend 1 1", "@cull both", "@queue high", "@property vec4 _A 1",
-                             "@property sampler2D _A pink", "@property", "@include a", "@pass\n@pass", "@what"}) {
+    for (const char* line : {"@shader A", "@blend", "@blend 1 1", "@blend 1 1 1 1 max", "@blend 1 1 1 1 add most",
+                             "@cull both", "@queue high", "@property vec4 _A 1", "@property sampler2D _A pink",
+                             "@property", "@include a", "@pass\n@pass", "@what"}) {
         EXPECT_THROW(parse(line), std::invalid_argument) << line;
     }
 }

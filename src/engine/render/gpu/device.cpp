@@ -61,6 +61,7 @@ int starts = 0;
 Statistics counts;
 
 GLenum ToGl(BlendFactor factor) { return Factors[static_cast<int>(factor)]; }
+GLenum ToGl(BlendOperation operation) { return operation == BlendOperation::Max ? GL_MAX : GL_FUNC_ADD; }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -131,6 +132,7 @@ void SetBlending(const Blending& blending) {
     Switch(GL_BLEND, blending != Blending{});
     glBlendFuncSeparate(ToGl(blending.sourceColor), ToGl(blending.targetColor), ToGl(blending.sourceAlpha),
                         ToGl(blending.targetAlpha));
+    glBlendEquationSeparate(ToGl(blending.colorOperation), ToGl(blending.alphaOperation));
 }
 
 void SetCulling(Culling culling) {

@@ -18,12 +18,17 @@ enum class BlendFactor {
     OneMinusTargetAlpha,
 };
 
+/// How the weighted source and destination are joined.
+enum class BlendOperation { Add, Max };
+
 /// How a pass combines its output with what is already there. The default replaces it.
 struct Blending {
     BlendFactor sourceColor = BlendFactor::One;
     BlendFactor targetColor = BlendFactor::Zero;
     BlendFactor sourceAlpha = BlendFactor::One;
     BlendFactor targetAlpha = BlendFactor::Zero;
+    BlendOperation colorOperation = BlendOperation::Add;
+    BlendOperation alphaOperation = BlendOperation::Add;
 
     bool operator==(const Blending&) const = default;
 };
