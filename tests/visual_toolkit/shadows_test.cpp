@@ -57,6 +57,7 @@ TEST_F(Shadows, FallInTheSamePlaceInEveryMode) {
         EXPECT_TRUE(LooksLike(ScreenPixel(115, 115), Colors::Red)) << mode;
         EXPECT_TRUE(LooksLike(ScreenPixel(112, 148), Shade)) << mode;
         EXPECT_TRUE(LooksLike(ScreenPixel(168, 112), Shade)) << mode;
+        EXPECT_TRUE(LooksLike(ScreenPixel(140, 130), Shade)) << mode << ", where the shadows overlap";
         EXPECT_TRUE(LooksLike(ScreenPixel(108, 140), Colors::White)) << mode;
         EXPECT_TRUE(LooksLike(ScreenPixel(172, 140), Colors::White)) << mode;
         EXPECT_EQ(camera->FarClip(), filter ? 120 : 1000) << mode;

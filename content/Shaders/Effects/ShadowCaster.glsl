@@ -1,6 +1,7 @@
-// Stands in for the casters' shaders, and writes their outline into the alpha channel alone.
+// Stands in for the casters' shaders, and writes their outline into the alpha channel alone. Where casters overlap
+// the darkest one counts, as with one shadow, so that a shape made of several parts is shaded evenly.
 @shader "Tavo.ToolKit/Effects.PostProcessing/Shadow2D/Caster"
-@blend 0 1 1 1-source.a
+@blend 0 1 1 1 add max
 @property sampler2D _MainTex
 @property sampler2D _MainTex_Alpha
 @property sampler2D _AlphaMap
