@@ -1,5 +1,7 @@
 #include "interaction/controls/pagination.h"
 
+#include <utility>
+
 namespace Tavo::ToolKit {
 
 void PaginationBehaviour::Describe(Type<PaginationBehaviour>& type) {
@@ -20,10 +22,12 @@ void PaginationBehaviour::Initialize(ItemFactory factory, int count) {
 
 void PaginationBehaviour::OnItemClicked(int index, bool notify) {
     if (index < 0 || index >= std::ssize(items) || index == selectedItemIndex) return;
-    items[selectedItemIndex]->SetIsOn(false);
+    items[std::exchange(litItemIndex, index)]->SetIsOn(false);
     items[index]->SetIsOn(true);
+    // A listener may choose yet another dot, and its choice stands.
+    const int change = ++changeCount;
     if (notify) PaginationChanged({.From = selectedItemIndex, .To = index});
-    selectedItemIndex = index;
+    if (change == changeCount) selectedItemIndex = index;
 }
 
 void PaginationBehaviour::WhenDestroyed() {

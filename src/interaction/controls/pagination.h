@@ -63,6 +63,9 @@ private:
 
     std::vector<Ref<IPaginationItem>> items;
     int selectedItemIndex = 0;
+    /// The dot that is on, which is ahead of the selection while `PaginationChanged` is told.
+    int litItemIndex = 0;
+    int changeCount = 0;
 };
 
 /// A page dot: a toggle that a tap does not switch, but that asks to be selected.

@@ -129,6 +129,15 @@ TEST(Pagination, KeepsExactlyOneDotOn) {
     EXPECT_EQ(lit(), "010");
     EXPECT_EQ(events, "2>1 ");
 
+    // A listener that chooses another dot has the last word.
+    row->PaginationChanged.Subscribe([&](auto change) {
+        if (change.To == 0) row->ActivateItem(2);
+    });
+    row->ActivateItem(0);
+    EXPECT_EQ(lit(), "001");
+    EXPECT_EQ(row->ActiveIndex(), 2);
+    EXPECT_EQ(events, "2>1 1>0 1>2 ");
+
     Destroy(row);
     host.Step(2);
     EXPECT_FALSE(dots[0]);
