@@ -77,8 +77,8 @@ void VoiceBundles::GatherPackaged(const std::string& code, const std::vector<std
 
 void VoiceBundles::Download(const std::string& bundleName) {
     const auto download = AudioLoader::GetAssetBundle(bundleName, DownloadAttempts, SecondsBetweenAttempts);
-    if (!download) return;
     lastDownload = download;
+    if (!download) return;
     if (download->isDone) return OnLoadComplete(download);
     download->OnComplited.Subscribe(this, &VoiceBundles::OnLoadComplete);
     downloads.push_back(download);

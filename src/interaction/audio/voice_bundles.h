@@ -35,6 +35,7 @@ public:
     Ref<AudioClip> GetAudioClip(std::string_view clipName) const;
     /// Whether a packaged bundle of that name is in use.
     bool HasPackaged(std::string_view bundleName) const;
+    /// The handle of the last bundle asked for; none when the loader knew no version of it.
     const Ref<DownloadingProgress>& LastDownload() const { return lastDownload; }
     void OnLoadComplete(const Ref<DownloadingProgress>& download);
 
