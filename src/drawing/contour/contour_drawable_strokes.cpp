@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "drawing/contour/contour_analyzis_settings.h"
 #include "drawing/contour/contour_drawable.h"
@@ -168,7 +169,10 @@ void ContourDrawable::ReplayDab(Vector2 position, int brushId, bool eraser) {
     Settings::Instance()->MarkerIsEraser = eraser;
     Painter().EraserMode = eraser;
     UpdateBrush();
-    Painter().Brush = ActivePreset().GetBrushCollection(*this)->brushes.at(brushId);
+    const std::vector<Ref<CanvasPainterBrush>>& brushes = ActivePreset().GetBrushCollection(*this)->brushes;
+    // A dab reported from a brush set that this zone does not have has nothing to replay it with.
+    if (brushId < 0 || brushId >= std::ssize(brushes)) return;
+    Painter().Brush = brushes[brushId];
 
     const Vector2 point = position / CanvasCoordSystem().LocalScale().x;
     Painter().Begin();

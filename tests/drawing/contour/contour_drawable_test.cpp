@@ -92,6 +92,10 @@ TEST_F(Zone, ReplayedDabsLandWhereTheyWereReported) {
     settings->MarkerColor = Blue;
     Open(head);
     for (const PainterDrawEventArgs& dab : dabs) head->MyDraw(dab.x, dab.y, dab.brushColor, dab.brushId);
+    for (const int unknownBrush : {-1, 99}) {
+        EXPECT_NO_THROW(head->MyDraw(dabs.front().x, dabs.front().y, Blue, unknownBrush));
+        EXPECT_NO_THROW(head->MyDrawEraser(dabs.front().x, dabs.front().y, unknownBrush));
+    }
     head->MySave();
     Step(2);
     EXPECT_GT(CountOf(traced, Red), 100);
