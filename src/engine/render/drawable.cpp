@@ -1,7 +1,8 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/engine_log.h"
@@ -11,19 +12,32 @@
 namespace Tavo {
 namespace {
 
-/// A drawable that a camera sees.
+/// An int whose unsigned order is that of the int.
+std::uint64_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; }
+
+/// A finite float whose unsigned order is that of the float; both zeros give the same.
+std::uint64_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return bits & 0x8000'0000U ? ~bits : bits | 0x8000'0000U;
+}
+
+/// A drawable that a camera sees, with its place in the order packed into two numbers, which sort faster than the
+/// fields one by one.
 struct Entry {
-    int queue;
-    int sortingOrder;
-    /// Higher for what is nearer.
-    float nearness;
-    int sequence;
+    Entry(const DrawOrder& place, float nearness, Drawable* drawable)
+        : major(Ordered(place.queue) << 32 | Ordered(place.sortingOrder)),
+          minor(Ordered(nearness) << 32 | Ordered(place.sequence)),
+          drawable(drawable) {}
+
+    /// The queue, then the sorting order.
+    std::uint64_t major;
+    /// The nearness, higher for what is nearer, then the sequence.
+    std::uint64_t minor;
     /// Null once it has left.
     Drawable* drawable;
 
     bool operator<(const Entry& other) const {
-        return std::tie(queue, sortingOrder, nearness, sequence) <
-               std::tie(other.queue, other.sortingOrder, other.nearness, other.sequence);
+        return major < other.major || (major == other.major && minor < other.minor);
     }
 };
 
@@ -56,7 +70,7 @@ void CollectVisible(const Camera& camera, std::vector<Entry>& entries) {
             const std::optional<DrawOrder> place = drawable.Place(camera);
             if (!place || !TouchesClipCube(place->bounds, worldToClip)) return;
             const float nearness = -Dot(place->bounds.center, forward);
-            entries.push_back({place->queue, place->sortingOrder, nearness, place->sequence, &drawable});
+            entries.emplace_back(*place, nearness, &drawable);
         });
     });
 }
