@@ -48,6 +48,10 @@ Shader::MainKind KindOf(const Texture& texture) {
 DrawState::DrawState(const DrawStyle& style, const View& view)
     : style(style), view(view), material(style.material ? *style.material : *Material::Default()) {
     shader = ChooseShader(material, view);
+    if (shader) {
+        sources = {style.properties, &material.Values(), &material.GetShader()->Defaults(), &Shader::Globals(),
+                   &shader->Defaults()};
+    }
     if (!shader || view.viewport.IsEmpty() || view.target.IsExpired()) return;
     const bool all = style.pass == DrawStyle::AllPasses || view.replacement;
     firstPass = all ? 0 : style.pass;
@@ -82,8 +86,6 @@ bool DrawState::Apply(int pass) const {
 }
 
 Vector4 DrawState::NumbersOf(PropertyId id) const {
-    const PropertyBlock* sources[] = {style.properties, &material.Values(), &material.GetShader()->Defaults(),
-                                      &Shader::Globals(), &shader->Defaults()};
     for (const PropertyBlock* source : sources) {
         if (const PropertyBlock::Value* value = source ? source->Find(id) : nullptr) return value->numbers;
     }
@@ -92,8 +94,6 @@ Vector4 DrawState::NumbersOf(PropertyId id) const {
 
 Texture& DrawState::TextureOf(PropertyId id) const {
     if (style.texture && id == PropertyId::MainTexture()) return *style.texture;
-    const PropertyBlock* sources[] = {style.properties, &material.Values(), &material.GetShader()->Defaults(),
-                                      &Shader::Globals(), &shader->Defaults()};
     for (const PropertyBlock* source : sources) {
         const PropertyBlock::Value* value = source ? source->Find(id) : nullptr;
         if (value && value->texture) return *value->texture;

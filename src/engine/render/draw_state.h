@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/immediate.h"
 #include "engine/render/property_block.h"
 
@@ -29,6 +31,8 @@ private:
     const View& view;
     const Material& material;
     Shader* shader = nullptr;
+    /// Where values are looked for, the first that has one winning.
+    std::array<const PropertyBlock*, 5> sources{};
     int firstPass = 0;
     int endPass = 0;
 };
