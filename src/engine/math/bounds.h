@@ -33,7 +33,6 @@ struct Bounds {
     // The faces count as inside.
     bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
-    Vector3 ClosestPoint(Vector3 point) const { return glm::clamp(point, Min(), Max()); }
 
     /// How far the ray travels before it meets the box: 0 from inside, nothing when it misses.
     std::optional<float> DistanceAlong(const Ray& ray) const;

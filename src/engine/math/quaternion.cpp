@@ -58,9 +58,4 @@ Quaternion LerpUnclamped(const Quaternion& from, const Quaternion& to, float t) 
 
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) { return glm::slerp(from, to, Clamp01(t)); }
 
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 || angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 }  // namespace Tavo

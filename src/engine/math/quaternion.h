@@ -36,6 +36,5 @@ float Angle(const Quaternion& from, const Quaternion& to);
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t);
 Quaternion LerpUnclamped(const Quaternion& from, const Quaternion& to, float t);
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 
 }  // namespace Tavo

@@ -93,7 +93,6 @@ constexpr int WrappingMultiply(int a, int b) {
     return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b));
 }
 constexpr int WrappingNegate(int value) { return WrappingSubtract(0, value); }
-constexpr int WrappingAbs(int value) { return value < 0 ? WrappingNegate(value) : value; }
 
 /// Both throw std::domain_error for a divisor of zero.
 int WrappingDivide(int dividend, int divisor);

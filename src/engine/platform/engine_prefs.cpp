@@ -83,11 +83,6 @@ std::vector<std::string> Keys() {
 
 void DeleteKey(std::string_view key) { TheStore().changed |= TheStore().values.erase(std::string(key)) > 0; }
 
-void DeleteAll() {
-    TheStore().values.clear();
-    TheStore().changed = true;
-}
-
 bool Save() {
     Store& store = TheStore();
     if (!store.changed || store.file.empty()) return true;

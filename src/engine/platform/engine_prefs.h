@@ -21,7 +21,6 @@ bool HasKey(std::string_view key);
 /// All keys, sorted.
 std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Replaces the file if anything has changed. A failure is logged and answers false; the next call tries again.
 bool Save();

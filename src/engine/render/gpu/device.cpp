@@ -121,12 +121,6 @@ bool IsSoftwareRenderer() {
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
-int LargestTextureSize() {
-    GLint size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
-}
-
 void SetBlending(const Blending& blending) {
     if (!Change(device->blending, blending)) return;
     Switch(GL_BLEND, blending != Blending{});

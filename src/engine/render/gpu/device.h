@@ -30,7 +30,6 @@ bool IsAvailable();
 int Generation();
 
 bool IsSoftwareRenderer();
-int LargestTextureSize();
 Statistics& Counts();
 
 void SetBlending(const Blending& blending);
