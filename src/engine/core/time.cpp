@@ -16,10 +16,8 @@ constexpr float SmoothingWeight = 0.2f;
 
 struct FrameClock {
     double now = 0;
-    double unscaledNow = 0;
     double realNow = 0;
     double fixedNow = 0;
-    double sceneLoadedAt = 0;
     float delta = 0;
     float unscaledDelta = 0;
     float smoothedDelta = 0;
@@ -37,10 +35,8 @@ float UnscaledDelta() { return state.unscaledDelta; }
 float SmoothedDelta() { return state.smoothedDelta * state.scale; }
 float Now() { return static_cast<float>(state.now); }
 double PreciseNow() { return state.now; }
-float UnscaledNow() { return static_cast<float>(state.unscaledNow); }
 float RealNow() { return static_cast<float>(state.realNow); }
 double PreciseRealNow() { return state.realNow; }
-float SinceSceneLoad() { return static_cast<float>(state.now - state.sceneLoadedAt); }
 int FrameCount() { return state.frameCount; }
 float Scale() { return state.scale; }
 
@@ -63,7 +59,6 @@ void BeginFrame(double realSeconds) {
     state.realNow += realSeconds;
     state.unscaledDelta = std::min(static_cast<float>(realSeconds), MaxDelta);
     state.smoothedDelta += (state.unscaledDelta - state.smoothedDelta) * (state.frameCount == 1 ? 1 : SmoothingWeight);
-    state.unscaledNow += state.unscaledDelta;
     state.delta = state.unscaledDelta * state.scale;
     state.now += state.delta;
 }
@@ -73,8 +68,6 @@ bool NextFixedStep() {
     if (state.inFixedStep) state.fixedNow += state.fixedDelta;
     return state.inFixedStep;
 }
-
-void MarkSceneLoad() { state.sceneLoadedAt = state.now; }
 
 void Reset() { state = {}; }
 

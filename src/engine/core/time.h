@@ -12,11 +12,9 @@ float UnscaledDelta();
 /// Scaled time since the start.
 float Now();
 double PreciseNow();
-float UnscaledNow();
 /// Real time since the start, stalls included.
 float RealNow();
 double PreciseRealNow();
-float SinceSceneLoad();
 
 /// 0 during start-up, 1 in the first frame.
 int FrameCount();
@@ -37,7 +35,6 @@ void SetTargetFrameRate(int framesPerSecond);
 void BeginFrame(double realSeconds);
 /// Enters the next fixed step that is due in this frame, or leaves the last one and answers false.
 bool NextFixedStep();
-void MarkSceneLoad();
 void Reset();
 
 }  // namespace Tavo::Time

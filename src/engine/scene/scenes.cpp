@@ -50,7 +50,6 @@ void Replace(const Request& request) {
     if (scene.Index() >= 0) Scenes::Unloaded.RaiseGuarded(scene);
 
     scene.Identify(NameAt(request.index), request.index);
-    Time::MarkSceneLoad();
     Scenes::Preparing.RaiseGuarded(roots);
     scene.Adopt(roots);
     Scenes::Loaded.RaiseGuarded(scene);
