@@ -138,6 +138,13 @@ public:
         return *this;
     }
 
+    /// Runs before the fields are written or copied.
+    template <class Hook>
+    Type& BeforeWrite(Hook hook) {
+        info.beforeWrite = [hook](void* instance) { std::invoke(hook, *static_cast<T*>(instance)); };
+        return *this;
+    }
+
     /// Runs after the fields have been read or copied, also in templates. Other objects may not be read yet.
     template <class Hook>
     Type& AfterRead(Hook hook) {

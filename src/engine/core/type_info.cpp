@@ -96,6 +96,7 @@ void TypeInfo::Read(void* instance, const Json& json, ReadContext& context) cons
 }
 
 Json TypeInfo::Write(void* instance) const {
+    RunHooks(instance, &TypeInfo::beforeWrite);
     Json json = Json::Members();
     ForEachLevel(instance, [&](const TypeInfo& level, void* part) {
         for (const auto& field : level.fields) {
@@ -106,6 +107,7 @@ Json TypeInfo::Write(void* instance) const {
 }
 
 void TypeInfo::Copy(void* from, void* to, Remapper remapper) const {
+    RunHooks(from, &TypeInfo::beforeWrite);
     ForEachLevel(from, [&](const TypeInfo& level, void* source) {
         void* target = Upcast(to, level);
         for (const auto& field : level.fields) {
@@ -121,6 +123,7 @@ void TypeInfo::Copy(void* from, void* to, Remapper remapper) const {
 }
 
 void TypeInfo::Remap(void* instance, Remapper remapper) const {
+    RunHooks(instance, &TypeInfo::beforeWrite);
     ForEachLevel(instance, [&](const TypeInfo& level, void* part) {
         for (const auto& field : level.fields) {
             if (field->valueType.remap)

@@ -127,6 +127,7 @@ private:
     Object* (*create)() = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<MethodInfo> methods;
+    Hook beforeWrite;
     Hook afterRead;
     std::function<void(void*, IResolver&)> inject;
 };
