@@ -252,6 +252,10 @@ public:
         return FromFactory([instance](Container&) { return instance; });
     }
 
+    Binder& FromResource(std::string path) {
+        return FromFactory([path](Container&) { return Resources::Load<T>(path); });
+    }
+
     /// The component of a new instance of the template that `original` is, or is a component of.
     Binder& FromTemplate(Ref<Object> original) {
         return FromFactory([original, &binding = binding](Container& from) {
