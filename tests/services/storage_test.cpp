@@ -233,6 +233,14 @@ TEST_F(Storage, StopsADownloadInFlightOrWaitingToRetry) {
     EXPECT_FALSE(waiting->isDone || flying->isDone);
     EXPECT_EQ(WebRequests::TransferCount(), transfers);
     EXPECT_EQ(WebRequests::PendingCount(), 0u);
+
+    // Whoever asks later gets a download that answers.
+    for (const auto& stopped : {waiting, flying}) {
+        const auto again = AudioLoader::GetAssetBundle(stopped->Name(), 5, 0.1f);
+        EXPECT_NE(again, stopped);
+        RunToTheEnd(again);
+        EXPECT_TRUE(again->result) << stopped->Name();
+    }
 }
 
 std::string VersionFile(int revision, const std::vector<std::tuple<std::string, std::string, int>>& rows) {

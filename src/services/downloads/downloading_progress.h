@@ -27,6 +27,7 @@ public:
 
     /// Abandons the download, also while it waits to try again. No event follows.
     void StopAndDispose();
+    bool IsStopped() const { return isStopped; }
 
     /// Of the current attempt, from 0 to 1.
     float Progress() const;

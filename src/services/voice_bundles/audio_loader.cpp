@@ -89,7 +89,8 @@ Ref<DownloadingProgress> Download(const BundleVersion& identity, int version, in
         return nullptr;
     }
     Ref<DownloadingProgress>& download = allDownloadingProgresses[request->Request().Url()];
-    if (download) {
+    // An abandoned download would never answer, so it makes way for a new one.
+    if (download && !(download->IsStopped() && !download->isDone)) {
         Debug::Log({"AudioLoader: GetAssetBundle: Bundle is in loading process : ", identity.name});
         return download;
     }
