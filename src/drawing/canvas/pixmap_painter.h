@@ -76,23 +76,32 @@ public:
         const IntRect area = target.Rect().Intersection({{ofsX, ofsY}, brush.Size()});
         if (area.Min.X >= area.Max.X) return;
 
+        const std::uint32_t* table = skipmap.data();
         const int brushWidth = brush.Width();
         const int targetWidth = target.Width();
-        for (int x = area.Min.X, y = area.Min.Y; y < area.Max.Y;) {
-            const int brushIndex = (x - ofsX) + (y - ofsY) * brushWidth;
-            const std::uint32_t entry = skipmap.data()[brushIndex];
-            if (entry == SkipEntry::Stamp) {
-                operation(brushIndex, x + y * targetWidth);
-                ++x;
-            } else if (entry == SkipEntry::Finished) {
-                return;
-            } else {
-                x = std::max(x + SkipEntry::Columns(entry), area.Min.X);
-                y += SkipEntry::Rows(entry);
-            }
-            if (x >= area.Max.X) {
-                x = area.Min.X;
-                ++y;
+        for (int y = area.Min.Y; y < area.Max.Y; ++y) {
+            // The brush index of the target's column 0 on this row.
+            int base = (y - ofsY) * brushWidth - ofsX;
+            for (int x = area.Min.X; x < area.Max.X;) {
+                const std::uint32_t entry = table[base + x];
+                if (entry == SkipEntry::Stamp) {
+                    // Pixels to stamp come in runs: go through one without working out the next jump.
+                    const int row = y * targetWidth;
+                    do {
+                        operation(base + x, x + row);
+                        ++x;
+                    } while (x < area.Max.X && table[base + x] == SkipEntry::Stamp);
+                    continue;
+                }
+                if (entry == SkipEntry::Finished) return;
+                if (const int rows = SkipEntry::Rows(entry); rows != 0) {
+                    y += rows;
+                    if (y >= area.Max.Y) return;
+                    base = (y - ofsY) * brushWidth - ofsX;
+                }
+                const int next = x + SkipEntry::Columns(entry);
+                if (next >= area.Max.X) break;
+                x = std::max(next, area.Min.X);
             }
         }
     }
