@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -121,14 +122,19 @@ std::string Figure(std::string_view what, std::string_view measured, std::string
     return fmt::format("\n  {:<32}{:>12}   aim: {}", what, measured, aim);
 }
 
-/// From the start through one character of each kind of show. The time reported is that of the mean whole frame.
+/// From the start through one character of each kind of show. The time reported is that of the mean whole frame; the
+/// label ends with the longest frames outside a fade, to show where to look.
 void WholeJourney(benchmark::State& state) {
+    struct Moment {
+        AppScreen screen = AppScreen::None;
+        bool inFade = false;
+    };
     AppDriver app(FullSize);
     ShowFirstFrameOfLogo(app);
-    std::vector<bool> inFade;
+    std::vector<Moment> moments;
     bool wasFading = false;
     FrameLog log(app, [&] {
-        inFade.push_back(wasFading || app.IsFading());
+        moments.push_back({app.CurrentScreen(), wasFading || app.IsFading()});
         wasFading = app.IsFading();
         return true;
     });
@@ -136,18 +142,31 @@ void WholeJourney(benchmark::State& state) {
     for (const char* character : {"cat", "rocket", "owl"}) DrawAndWatch(app, character);
 
     std::vector<double> times;
-    double sum = 0, longest = 0;
+    std::vector<size_t> outsideFades;
+    double sum = 0;
     for (size_t i = 0; const FrameCost& cost : log.costs) {
         times.push_back(cost.whole);
         sum += cost.whole;
-        if (!inFade[i++]) longest = std::max(longest, cost.whole);
+        if (!moments[i].inFade) outsideFades.push_back(i);
+        ++i;
     }
+    const auto longer = [&](size_t a, size_t b) { return log.costs[a].whole > log.costs[b].whole; };
+    const auto longest = outsideFades.begin() + std::min<std::ptrdiff_t>(5, std::ssize(outsideFades));
+    std::partial_sort(outsideFades.begin(), longest, outsideFades.end(), longer);
     for (auto _ : state) state.SetIterationTime(sum / static_cast<double>(times.size()));
     const auto milliseconds = [](double seconds) { return fmt::format("{:.1f} ms", seconds * 1000); };
     state.counters["frames"] = static_cast<double>(times.size());
-    state.SetLabel(Figure("whole frame, 99th percentile", milliseconds(Testing::Percentile(times, 0.99)), "16.7 ms") +
-                   Figure("longest frame outside a fade", milliseconds(longest), "50 ms") +
-                   Figure("peak memory", fmt::format("{:.0f} MB", ThisProcess::PeakMegabytes()), "200 MB"));
+    std::string label =
+        Figure("whole frame, 99th percentile", milliseconds(Testing::Percentile(times, 0.99)), "16.7 ms") +
+        Figure("longest frame outside a fade",
+               milliseconds(outsideFades.empty() ? 0 : log.costs[outsideFades[0]].whole), "50 ms") +
+        Figure("peak memory", fmt::format("{:.0f} MB", ThisProcess::PeakMegabytes()), "200 MB");
+    for (auto frame = outsideFades.begin(); frame != longest; ++frame) {
+        const FrameCost& cost = log.costs[*frame];
+        label += fmt::format("\n    frame {:>5} {:<8} whole {:>5.1f} ms, own {:>5.1f} ms, {:>3} draw calls", *frame,
+                             EnumName(moments[*frame].screen), cost.whole * 1000, cost.own * 1000, cost.drawCalls);
+    }
+    state.SetLabel(label);
 }
 
 /// What the app holds at one moment.
