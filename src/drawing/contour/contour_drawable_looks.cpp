@@ -136,10 +136,13 @@ std::optional<BakedZone> ContourDrawable::BakeTextures(Int2D size, Texture& mask
     BakeCoverages(coverages,
                   {EdgeWidth(maskDFSize, size), settings->BakeCutoffLevelOffset, settings->DashContourRatio});
     const Pixmap<Color32> guide = BakeDottedLine ? ComposeGuide(coverages, colors) : Pixmap<Color32>(size);
-    return BakedZone{.maskPixmap = coverages,
+    // The textures first, so that the coverages can be moved rather than copied.
+    Ref<Texture2D> maskTexture = MakeBakedTex(coverages, false, false);
+    Ref<Texture2D> zoneTexture = MakeBakedTex(guide, false, false);
+    return BakedZone{.maskPixmap = std::move(coverages),
                      .allowedTiles = AllTiles(TileGridSize(size, settings->TileSize)),
-                     .maskTexture = MakeBakedTex(coverages, false, false),
-                     .zoneTexture = MakeBakedTex(guide, false, false)};
+                     .maskTexture = std::move(maskTexture),
+                     .zoneTexture = std::move(zoneTexture)};
 }
 
 Ref<Texture2D> ContourDrawable::MakeBakedTex(const Pixmap<Color32>& pixmap, bool mipmap, bool readable) {
