@@ -163,8 +163,9 @@ void WholeJourney(benchmark::State& state) {
         Figure("peak memory", fmt::format("{:.0f} MB", ThisProcess::PeakMegabytes()), "200 MB");
     for (auto frame = outsideFades.begin(); frame != longest; ++frame) {
         const FrameCost& cost = log.costs[*frame];
-        label += fmt::format("\n    frame {:>5} {:<8} whole {:>5.1f} ms, own {:>5.1f} ms, {:>3} draw calls", *frame,
-                             EnumName(moments[*frame].screen), cost.whole * 1000, cost.own * 1000, cost.drawCalls);
+        label += fmt::format(
+            "\n    frame {:>5} {:<8} whole {:>5.1f} ms, own {:>5.1f} ms, driver {:>5.1f} ms, {:>3} draw calls", *frame,
+            EnumName(moments[*frame].screen), cost.whole * 1000, cost.own * 1000, cost.driver * 1000, cost.drawCalls);
     }
     state.SetLabel(label);
 }

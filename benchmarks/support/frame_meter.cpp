@@ -29,7 +29,8 @@ FrameCost MeasureFrame(FunctionRef<void()> frame) {
     // Processor time, so that the time that the thread waits for a core on a busy machine does not count.
     const Seconds own = ThreadTime() - startOnThread - Gpu::Counts().driverThreadTime;
     Gpu::Finish();
-    return {Seconds(Clock::now() - start).count(), own.count(), Gpu::Counts().drawCalls};
+    return {Seconds(Clock::now() - start).count(), own.count(), Seconds(Gpu::Counts().driverThreadTime).count(),
+            Gpu::Counts().drawCalls};
 }
 
 double Percentile(std::vector<double> values, double share) {

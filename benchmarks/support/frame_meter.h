@@ -14,6 +14,8 @@ struct FrameCost {
     double whole = 0;
     /// The processor time of the frame's thread outside the driver's drawing.
     double own = 0;
+    /// The processor time of the frame's thread inside the driver's drawing, where the driver may compile shaders.
+    double driver = 0;
     int drawCalls = 0;
 };
 
