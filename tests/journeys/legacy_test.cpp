@@ -77,7 +77,9 @@ TEST(LegacyScreens, TheGalleryAndTheToolsAnswerTheChild) {
     app.SwipeGallery(-0.25f, 90);
     EXPECT_EQ(app.WaitForCentre(), "2 rocket");
     app.TapTile("rocket");
+    app.PressBack();
     app.WaitFor(AppScreen::Draw);
+    EXPECT_FALSE(FindComponent<UIView>()) << "the gallery was already left";
 
     const auto settings = ContourAnalyzisSettings::Instance();
     app.Tap("Pencils/Eraser");

@@ -9,6 +9,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/search.h"
 #include "legacy_app/carousel/corvin_gallery_controller.h"
+#include "legacy_app/gallery/item_data.h"
 #include "legacy_app/views/ui_view.h"
 #include "services/prefs/local_prefs.h"
 
@@ -106,7 +107,10 @@ void ExitMenuInitializer::Describe(Type<ExitMenuInitializer>& type) {
 void ExitMenuInitializer::WhenCreated() { exitCamera = FindSceneObject("ExitCamera"); }
 
 void ExitMenuInitializer::EachFrame() {
-    if (Input::KeyState(Key::Escape).wentUp && !IsAnyViewOpen() && buttons->ActiveInHierarchy()) ShowExitForm();
+    // A chosen character is on its way in, though the gallery still shows while the screen covers.
+    const bool isLeaving = IGalleryOwner::Current && IGalleryOwner::Current->IsCharacterSelected;
+    if (Input::KeyState(Key::Escape).wentUp && !IsAnyViewOpen() && !isLeaving && buttons->ActiveInHierarchy())
+        ShowExitForm();
     UnlockGalleryAfterClosingExitForm();
 }
 
