@@ -136,5 +136,26 @@ TEST_P(BackKeyInAFadeIn, LeadsToTheGalleryFromEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, BackKeyInAFadeIn, testing::Values(GalleryToDraw, GalleryToChoose, ChooseToPlay));
 
+/// The last stroke hands the drawing over to its show without a fade, through the animations of both screens.
+TEST_F(BackKey, PressedOnEveryFrameAfterTheLastStrokeEndsInTheGallery) {
+    app.SkipLogo();
+    app.StartDrawing("fish");
+    int steps = 0;
+    while (app.TraceStep()) ++steps;
+    app.PressBack();
+    app.WaitFor(AppScreen::Gallery);
+    for (int frame = 0; frame < FadeFrames + HandOverFrames && !HasFailure(); ++frame) {
+        SCOPED_TRACE(frame);
+        Begin({"Redraw", "fish", {"Draw"}, Draw});
+        app.WaitFor(AppScreen::Draw);
+        for (int step = 1; step < steps; ++step) app.TraceStep();
+        for (const auto& zone : app.WaitForOpenZones()) app.Trace(zone);
+        app.host.Step(frame);
+        PressUntilTheGalleryRests(0);
+        ExpectNothingButTheGallery();
+    }
+    ExpectThatDrawingStillWorks();
+}
+
 }  // namespace
 }  // namespace Tavo::Plimsy
