@@ -43,6 +43,36 @@ Shader::MainKind KindOf(const Texture& texture) {
     return &texture == Texture2D::White().Get() ? Shader::MainKind::White : Shader::MainKind::Plain;
 }
 
+/// Everything that the numbers of a pass's program come from, and which program that is. Versions change with every
+/// change and are never handed out twice, so that equal keys mean equal numbers even when an object has gone and
+/// another has taken its place.
+struct NumbersKey {
+    int generation = 0;
+    const Material* material = nullptr;
+    std::uint64_t materialVersion = 0;
+    std::uint64_t valuesVersion = 0;
+    const PropertyBlock* properties = nullptr;
+    std::uint64_t propertiesVersion = 0;
+    std::uint64_t globalsVersion = 0;
+    std::uint64_t shader = 0;
+    int pass = -1;
+    Shader::MainKind mainKind = Shader::MainKind::Plain;
+
+    bool operator==(const NumbersKey&) const = default;
+};
+
+/// The pass that was set up last, and its program. Only a draw state sets a program's numbers, so while the next one
+/// has the same key they are still in place. A key that is never made (generation 0) stands for none.
+struct LastNumbers {
+    NumbersKey key;
+    const Shader::Compiled* compiled = nullptr;
+};
+
+LastNumbers& TheLastNumbers() {
+    static LastNumbers last;
+    return last;
+}
+
 }  // namespace
 
 DrawState::DrawState(const DrawStyle& style, const View& view)
@@ -60,7 +90,16 @@ DrawState::DrawState(const DrawStyle& style, const View& view)
 
 bool DrawState::Apply(int pass) const {
     Texture& mainTexture = TextureOf(PropertyId::MainTexture());
-    const Shader::Compiled& compiled = shader->Compile(pass, material.EnabledKeywords(), KindOf(mainTexture));
+    const NumbersKey key{
+        Gpu::Generation(),           &material,        material.Version(),
+        material.Values().Version(), style.properties, style.properties ? style.properties->Version() : 0,
+        Shader::Globals().Version(), shader->Serial(), pass,
+        KindOf(mainTexture)};
+    LastNumbers& last = TheLastNumbers();
+    const bool numbersSet = last.key == key;
+    if (!numbersSet) last = {};
+    const Shader::Compiled& compiled =
+        numbersSet ? *last.compiled : shader->Compile(pass, material.EnabledKeywords(), key.mainKind);
     if (!compiled.program) return false;
 
     SurfaceOf(view.target).Bind();
@@ -76,12 +115,13 @@ bool DrawState::Apply(int pass) const {
         const PropertyId id = compiled.ids[i];
         const Gpu::Program::Uniform& uniform = program.Uniforms()[i];
         if (uniform.components > 0) {
-            program.Set(i, NumbersOf(id));
+            if (!numbersSet) program.Set(i, NumbersOf(id));
         } else {
             Texture& texture = id == PropertyId::MainTexture() ? mainTexture : TextureOf(id);
             texture.Prepare().Bind(uniform.unit, texture.Filter(), texture.Wrap());
         }
     }
+    if (!numbersSet) last = {key, &compiled};
     return true;
 }
 

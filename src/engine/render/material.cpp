@@ -70,6 +70,7 @@ std::string Material::ShaderName() const { return shader ? shader->Name() : std:
 
 void Material::SetShaderByName(const std::string& name) {
     shader = Shader::Find(name);
+    version = NewVersion();
     if (!shader && !name.empty()) throw FormatError(fmt::format("there is no shader '{}'", name));
 }
 
@@ -103,12 +104,14 @@ void Material::CopyPropertiesFrom(const Material& other) {
     values = other.values;
     keywords = other.keywords;
     queue = other.queue;
+    version = NewVersion();
 }
 
 void Material::SetShader(Ref<Shader> value) {
     if (value == shader) return;
     shader = std::move(value);
     queue = RenderQueues::FromShader;
+    version = NewVersion();
 }
 
 int Material::RenderQueue() const {
@@ -133,6 +136,7 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     } else {
         std::erase(keywords, keyword);
     }
+    version = NewVersion();
 }
 
 }  // namespace Tavo

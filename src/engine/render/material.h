@@ -72,6 +72,9 @@ public:
     /// Only what has been set.
     const PropertyBlock& Values() const { return values; }
 
+    /// New whenever the shader or the keywords change; the values have a version of their own.
+    std::uint64_t Version() const { return version; }
+
 private:
     Vector4 Tiling() const;
     std::string ShaderName() const;
@@ -81,6 +84,7 @@ private:
     PropertyBlock values;
     Keywords keywords;
     int queue = RenderQueues::FromShader;
+    std::uint64_t version = NewVersion();
 };
 
 /// The main texture as it is: neither scaled nor shifted.

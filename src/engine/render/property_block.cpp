@@ -1,6 +1,7 @@
 #include "engine/render/property_block.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 
 namespace Tavo {
@@ -13,6 +14,11 @@ std::deque<std::string>& Names() {
 }
 
 }  // namespace
+
+std::uint64_t NewVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 int PropertyId::NumberOf(std::string_view name) {
     const auto number = std::ranges::find(Names(), name) - Names().begin();

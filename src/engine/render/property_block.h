@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 namespace Tavo {
 
 class Texture;
+
+/// A number never handed out before. An object that takes a new one at each change tells every state it has been in
+/// from every other, also from those of an object that lived where it lives.
+std::uint64_t NewVersion();
 
 /// The name of a shader property, as a number. Making one looks the name up, so keep those used every frame.
 class PropertyId {
@@ -47,10 +52,29 @@ public:
         Ref<Texture> texture{};
     };
 
+    PropertyBlock() = default;
+    PropertyBlock(const PropertyBlock&) = default;
+    PropertyBlock(PropertyBlock&& other) noexcept : values(std::move(other.values)), version(other.version) {
+        other.Changed();
+    }
+    PropertyBlock& operator=(const PropertyBlock&) = default;
+    PropertyBlock& operator=(PropertyBlock&& other) noexcept {
+        values = std::move(other.values);
+        version = other.version;
+        other.Changed();
+        return *this;
+    }
+
     void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
     void SetColor(PropertyId id, Color value) { SetVector(id, value.ToVector()); }
-    void SetVector(PropertyId id, Vector4 value) { Slot(id).numbers = value; }
-    void SetTexture(PropertyId id, Ref<Texture> value) { Slot(id) = {id, true, {}, std::move(value)}; }
+    void SetVector(PropertyId id, Vector4 value) {
+        Slot(id).numbers = value;
+        Changed();
+    }
+    void SetTexture(PropertyId id, Ref<Texture> value) {
+        Slot(id) = {id, true, {}, std::move(value)};
+        Changed();
+    }
 
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     Color GetColor(PropertyId id) const { return Color(GetVector(id)); }
@@ -59,7 +83,13 @@ public:
 
     bool Has(PropertyId id) const { return Find(id) != nullptr; }
     bool IsEmpty() const { return values.empty(); }
-    void Clear() { values.clear(); }
+    void Clear() {
+        values.clear();
+        Changed();
+    }
+
+    /// New at every change. Two blocks with the same version hold the same values, one being a copy of the other.
+    std::uint64_t Version() const { return version; }
 
     std::span<const Value> All() const { return values; }
 
@@ -73,8 +103,10 @@ public:
 
 private:
     Value& Slot(PropertyId id);
+    void Changed() { version = NewVersion(); }
 
     std::vector<Value> values;
+    std::uint64_t version = NewVersion();
 };
 
 }  // namespace Tavo

@@ -58,8 +58,12 @@ public:
     /// Every property with its default value; a texture's is its stand-in.
     const PropertyBlock& Defaults() const { return defaults; }
 
-    /// For the drawing code; needs a context. A compiler's complaint is logged once.
+    /// For the drawing code; needs a context. A compiler's complaint is logged once. What it answers stays where it is
+    /// for as long as the shader and the context do.
     const Compiled& Compile(int pass, const Keywords& keywords, MainKind mainKind);
+
+    /// Differs from that of every other shader, also of one made where this one was.
+    std::uint64_t Serial() const { return serial; }
 
 private:
     bool Includes(const ShaderSource::Property& property) const;
@@ -70,6 +74,7 @@ private:
     PropertyBlock defaults;
     std::deque<Compiled> compiled;
     int generation = 0;
+    std::uint64_t serial = NewVersion();
 };
 
 }  // namespace Tavo

@@ -1,3 +1,7 @@
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "render_fixture.h"
 
 namespace Tavo::Testing {
@@ -79,6 +83,57 @@ TEST_F(Shaders, ValuesAreTakenWhenTheDrawIsAskedFor) {
     material->SetMainTexture({});
     EXPECT_TRUE(Shows(30, 5, Red));
     EXPECT_TRUE(Shows(34, 5, Green));
+}
+
+TEST_F(Shaders, ADrawLikeTheOneBeforeSeesWhatChangedBetweenThem) {
+    Shader::FromText(R"(
+        @shader "Test/Sum"
+        @shader "Test/SumInGreen" GREEN
+        @property vec4 _Color 0 0 0 1
+        uniform vec4 _Extra;
+        @fragment
+        void main() {
+        #if defined(GREEN) || defined(BRIGHT)
+            result = vec4(0, 1, 0, 1);
+        #else
+            result = _Color + _Extra;
+        #endif
+        })");
+    using Change = std::function<void(Material&, PropertyBlock&)>;
+    const std::vector<std::tuple<const char*, Change, Color>> changes{
+        {"material value", [](Material& material, PropertyBlock&) { material.SetColor(Red); }, Red},
+        {"block value", [](Material&, PropertyBlock& block) { block.SetColor("_Color", Red); }, Red},
+        {"block replaced",
+         [](Material&, PropertyBlock& block) {
+             PropertyBlock red;
+             red.SetColor("_Color", Red);
+             block = std::move(red);
+         },
+         Red},
+        {"global value", [](Material&, PropertyBlock&) { Shader::Globals().SetColor("_Extra", Red); }, Red},
+        {"keyword", [](Material& material, PropertyBlock&) { material.EnableKeyword("BRIGHT"); }, Green},
+        {"shader", [](Material& material, PropertyBlock&) { material.SetShader(Shader::Find("Test/SumInGreen")); },
+         Green},
+        {"values copied",
+         [](Material& material, PropertyBlock&) {
+             const Ref<Material> red = Material::Create("Test/Sum");
+             red->SetColor(Red);
+             material.CopyPropertiesFrom(*red);
+         },
+         Red},
+    };
+    for (const auto& [what, change, expected] : changes) {
+        Shader::Globals().SetColor("_Extra", Clear);
+        const Ref<Material> material = Material::Create("Test/Sum");
+        PropertyBlock block;
+        Immediate::Clear(Blue);
+        Immediate::Rectangle({.material = material.Get(), .properties = &block}, {0, 0, 32, 32});
+        change(*material, block);
+        Immediate::Rectangle({.material = material.Get(), .properties = &block}, {32, 0, 32, 32});
+        EXPECT_TRUE(Shows(10, 10, Black)) << what;
+        EXPECT_TRUE(Shows(50, 10, expected)) << what;
+    }
+    Shader::Globals().SetColor("_Extra", Clear);
 }
 
 TEST_F(Shaders, WrongCodeIsReportedOnceAndDrawsNothing) {
