@@ -79,7 +79,9 @@ DrawState::DrawState(const DrawStyle& style, const View& view)
     : style(style), view(view), material(style.material ? *style.material : *Material::Default()) {
     shader = ChooseShader(material, view);
     if (shader) {
-        sources = {style.properties, &material.Values(), &material.GetShader()->Defaults(), &Shader::Globals(),
+        // Every renderer has a block, mostly empty; one that holds no value tells no draw from another.
+        const PropertyBlock* properties = style.properties && !style.properties->IsEmpty() ? style.properties : nullptr;
+        sources = {properties, &material.Values(), &material.GetShader()->Defaults(), &Shader::Globals(),
                    &shader->Defaults()};
     }
     if (!shader || view.viewport.IsEmpty() || view.target.IsExpired()) return;
@@ -90,11 +92,17 @@ DrawState::DrawState(const DrawStyle& style, const View& view)
 
 bool DrawState::Apply(int pass) const {
     Texture& mainTexture = TextureOf(PropertyId::MainTexture());
-    const NumbersKey key{
-        Gpu::Generation(),           &material,        material.Version(),
-        material.Values().Version(), style.properties, style.properties ? style.properties->Version() : 0,
-        Shader::Globals().Version(), shader->Serial(), pass,
-        KindOf(mainTexture)};
+    const PropertyBlock* properties = sources[0];
+    const NumbersKey key{.generation = Gpu::Generation(),
+                         .material = &material,
+                         .materialVersion = material.Version(),
+                         .valuesVersion = material.Values().Version(),
+                         .properties = properties,
+                         .propertiesVersion = properties ? properties->Version() : 0,
+                         .globalsVersion = Shader::Globals().Version(),
+                         .shader = shader->Serial(),
+                         .pass = pass,
+                         .mainKind = KindOf(mainTexture)};
     LastNumbers& last = TheLastNumbers();
     const bool numbersSet = last.key == key;
     if (!numbersSet) last = {};
