@@ -43,6 +43,7 @@ TEST_F(Language, ControlFlowRunsFrameByFrame) {
         const char* trace;
     } cases[] = {
         {"! say a\nwait\n! say b", "a|b"},
+        {"! say a\nwait -1\n! say b", "ab|"},
         {"nested 3\n ! say a\n! say b", "a|a|ab"},
         {"nested 0\n ! say a", "a|"},
         {"! say a\n  ! say never", "a|"},
@@ -75,6 +76,11 @@ TEST_F(Language, AssignmentsComputeFromLeftToRight) {
         {"[n] := 1 / 0", "Infinity"},
         {"[n] := 0.1 * 1", "0.100000001490116"},
         {"[n] := 4:4", "4"},
+        {"[n] := 2147483647 + 1", "2147483648"},
+        {"[n] := 1000000000.0 * 1000000", "1E+15"},
+        {"[n] := 0 / 0", "NaN"},
+        {"[n] :==[s]\n[s] :==S\n[n] :==[n]", "S"},
+        {"[n] :==<[r]>\n[r] :==[n]\n[n] :==[r]", "<[r]>"},
         {":= 5\n$ := 6\n[n] := 7", "7"},
     };
     for (const auto& [line, value] : cases) {
@@ -92,6 +98,13 @@ TEST_F(Language, ObjectsComeFromFieldsVariablesAndMacroCalls) {
     const auto player = MakePlayer(text, stage);
     EXPECT_EQ(ScenarioExtensions::GetAllObjectsForCommand<SceneObject>(*player, "both").size(), 1u);
     EXPECT_EQ(Play(player), "Arm-HatBody|");
+}
+
+TEST_F(Language, MacrosOutliveThePlayerAndTheObjectsThatDefinedThem) {
+    const auto stage = host.Spawn(R"({"children": [{"name": "Hat"}, {"name": "Cap"}]})");
+    Play(MakePlayer("macro wear\n !! show @Hat\n !! show @Cap\n nested thread=late\n  wait\n  ! say on", stage));
+    DestroyImmediately(stage->transform().Find("Cap")->sceneObject());
+    EXPECT_EQ(Play(MakePlayer("wear\n! say off")), "Hat-off||on");
 }
 
 TEST_F(Language, RunawayScenariosAreErrorsThatStopOnlyTheirPlayer) {
@@ -121,8 +134,10 @@ TEST_F(Language, StopsAnEmptyEndlessBlockAndSurvivesBeingDestroyedByItsOwnEnd) {
     EXPECT_EQ(finishes, 1);
 
     const auto doomed = MakePlayer("wait\nnested\n end\n ! say never");
-    ScenarioStagesEnd::ScenarioEnd.Subscribe([&](auto, auto) { DestroyImmediately(doomed->sceneObject()); });
+    const SubscriptionId ending =
+        ScenarioStagesEnd::ScenarioEnd.Subscribe([&](auto, auto) { DestroyImmediately(doomed->sceneObject()); });
     EXPECT_EQ(Play(doomed), "|");
+    ScenarioStagesEnd::ScenarioEnd.Unsubscribe(ending);
     EXPECT_FALSE(SceneObject::Create()->AddComponent<ScenarioPlayer>()->TryStart());
 }
 
