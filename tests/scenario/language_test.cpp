@@ -141,6 +141,15 @@ TEST_F(Language, StopsAnEmptyEndlessBlockAndSurvivesBeingDestroyedByItsOwnEnd) {
     EXPECT_FALSE(SceneObject::Create()->AddComponent<ScenarioPlayer>()->TryStart());
 }
 
+TEST_F(Language, BracketRemarksAreTakenOutOfLinesWhenAsked) {
+    const char* text = "! say a(remark)\n(a remark)  \n! say (x)b(y)";
+    const auto player = MakePlayer(text);
+    player->UseBracketComments = true;
+    EXPECT_EQ(Play(player), "ab|");
+    EXPECT_FALSE(host.Logged("Command not found"));
+    EXPECT_EQ(Play(MakePlayer(text)), "a(remark)(x)b(y)|");
+}
+
 TEST_F(Language, TheActiveLineIsTheLastCommandStartedAtMostTenBlocksDown) {
     std::string text;
     for (int depth = 0; depth < 12; ++depth) text += std::string(depth, ' ') + "nested\n";

@@ -47,7 +47,7 @@ private:
 
     /// A line with its variables replaced.
     struct ReadLine {
-        /// Before comments and a label were taken off.
+        /// Before a label was taken off.
         std::string message;
         std::string text;
     };

@@ -56,11 +56,12 @@ std::optional<StageNested::ReadLine> StageNested::Read(ScenarioEntry& entry) {
     // The name of a variable that is being assigned stays as it is written.
     const size_t kept = IsAssignment(written) ? written.find(AssignmentSign) + AssignmentSign.size() : 0;
     ReadLine line{.message = Substitute(written.substr(kept), entry).insert(0, written.substr(0, kept))};
-    line.text = line.message;
+    // A line of nothing but remarks is as quiet as an empty one.
     if (player->UseBracketComments) {
-        Words::BlankGroups(line.text, '(', ')');
-        line.text = std::string(Words::Trim(line.text));
+        Words::BlankGroups(line.message, '(', ')');
+        line.message = std::string(Words::Trim(line.message));
     }
+    line.text = line.message;
     return PassesJumpSearch(line.text) ? std::optional(std::move(line)) : std::nullopt;
 }
 
