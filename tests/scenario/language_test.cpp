@@ -17,9 +17,13 @@ using Testing::MakePlayer;
 class Language : public testing::Test {
 protected:
     Language() {
-        EventBus::Subscribe<std::string>("say", [this](const std::string& word) { trace += word; });
-        EventBus::Subscribe<Ref<Object>>("show",
+        EventBus::Subscribe<std::string>("say", this, [this](const std::string& word) { trace += word; });
+        EventBus::Subscribe<Ref<Object>>("show", this,
                                          [this](const Ref<Object>& object) { trace += object ? object->Name() : "-"; });
+    }
+    ~Language() override {
+        EventBus::Unsubscribe("say", this);
+        EventBus::Unsubscribe("show", this);
     }
 
     std::string Play(const Ref<ScenarioPlayer>& player, int maxFrames = 6) {
