@@ -13,6 +13,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 
 namespace Tavo {
 namespace {
@@ -86,6 +87,8 @@ SoundDevice::SoundDevice() {
     loopback = !handles;
     if (loopback && soundCardPreferred) EngineLog::Info("There is no sound card, so nothing will be heard");
     if (loopback) handles = Handles::OpenLoopback();
+    // Room for the longest frame there can be, so that the mix does not grow when a slow frame first comes.
+    if (loopback) mixed.reserve((static_cast<std::size_t>(std::ceil(Time::MaxDelta * SampleRate)) + 1) * Channels);
     if (!handles) throw std::runtime_error("OpenAL offers neither a sound card nor its loopback device");
     alDistanceModel(AL_NONE);
     opened = true;
