@@ -200,12 +200,13 @@ TEST_F(FireworksShow, TheClipsStatesPlayBurstsAndSalutesOnceEach) {
     const int parts = look->transform().ChildCount();
     const struct {
         int state, objects;
-    } steps[] = {{0, 1}, {0, 1}, {1, 1}, {7, 1}, {-1, 1}, {2, 2}};
+    } steps[] = {{0, 1}, {0, 1}, {1, 1}, {7, 1}, {-1, 1}, {2, 1}};
     for (const auto [state, objects] : steps) {
         sender->State = state;
         host.Step();
         EXPECT_EQ(look->transform().ChildCount(), parts + objects) << state;
     }
+    EXPECT_EQ(FireworkCount(), 1u) << "the salute's first firework goes off at once, in the scene of its own";
     const auto burst = look->transform().Child(parts).GetComponent<ParticleSystem>();
     EXPECT_EQ(burst->transform().Position(), Vector3(70, 80, 0));
     EXPECT_EQ(burst->SharedMaterial()->MainTextureOffset(), Vector2(0, 0.5f));
@@ -213,6 +214,44 @@ TEST_F(FireworksShow, TheClipsStatesPlayBurstsAndSalutesOnceEach) {
     EXPECT_EQ(std::ssize(FindComponents<PlayFireworkSound>()), look->salutesCount);
     host.Step(200);
     EXPECT_EQ(look->transform().ChildCount(), parts);
+    EXPECT_EQ(FireworkCount(), 0u);
+}
+
+TEST_F(FireworksShow, SaluteFireworksBurnOutByThemselvesAndDoNotPileUpOverReplays) {
+    host.WriteContent("FireworksModule/Leaper.template.json", R"({"components": {"Unicorn": {"Stars": ["@Star"],
+        "ParticleSalute": "Firework/Firework"}}, "children": [{"name": "Star", "template": "FireworksModule/Star"}]})");
+    character->GetComponent<SessionParameters>()->VisualPackageName = "Leaper";
+    const auto sender = character->GetComponent<FireworksAnimatorSender>();
+    sender->ParticleStatesAnchor = {{4, nullptr}};
+    ToolKit::AudioController::Instance();
+    host.Step();
+    const std::size_t before = ObjectCount();
+    const auto salute = [&] {
+        ASSERT_TRUE(Reaches(State::CharacterAnimation));
+        sender->State = 0;
+        host.Step(45);
+        EXPECT_EQ(FireworkCount(), 5u);
+        sender->State = -1;
+    };
+
+    const auto entry = Prepare();
+    std::vector<std::size_t> counts;
+    for (int show = 1; show <= 3; ++show) {
+        entry->StartProcess();
+        salute();
+        ASSERT_TRUE(Ends(show));
+        EXPECT_EQ(FireworkCount(), 0u) << show;
+        counts.push_back(ObjectCount());
+    }
+    EXPECT_EQ(counts, std::vector<std::size_t>(3, counts[0]));
+
+    entry->StartProcess();
+    salute();
+    entry->ClearProcess();
+    host.Step();
+    EXPECT_EQ(FireworkCount(), 5u) << "they outlive the look";
+    host.Step(120);
+    EXPECT_EQ(ObjectCount(), before);
 }
 
 TEST_F(FireworksShow, TheUnicornLandsBelowItsAnchor) {

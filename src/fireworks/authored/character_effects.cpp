@@ -42,9 +42,8 @@ void CharacterEffects::Burst(const Ref<ParticleSystem>& source, int starId, Vect
 
 Routine CharacterEffects::PlaySalute(Vector2 position, int id, std::optional<float> lifetime) {
     if (id > 0) co_await Seconds(Random::Range(0.1f, 0.17f) * static_cast<float>(id));
+    // A firework of its own in the scene, which burns out even when the look goes first.
     const Ref<SceneObject> firework = Instantiate(ParticleSalute);
-    // It belongs to the look, so that none outlasts a show that is cleared.
-    firework->transform().SetParent(transform());
     if (lifetime) Destroy(firework, *lifetime);
     MoveInPlane(firework->transform(), position);
     firework->SetActive(true);

@@ -21,7 +21,8 @@ protected:
     void TextureFillParticles(int starId);
     /// Plays a copy of the source, with a star example's picture, at a place in the world.
     void Burst(const Ref<ParticleSystem>& source, int starId, Vector2 position);
-    /// The firework number `id` of a salute, which waits for its turn. Without a lifetime it is not removed.
+    /// The firework number `id` of a salute, which waits for its turn. Without a lifetime it is left to the firework
+    /// to remove itself.
     Routine PlaySalute(Vector2 position, int id, std::optional<float> lifetime);
 };
 
