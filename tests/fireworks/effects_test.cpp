@@ -73,6 +73,23 @@ TEST_F(ShowEffects, AQuadShowsItsCellWithoutChangingTheSharedMesh) {
     EXPECT_EQ(Math::GetBounds(moved->transform()).Max().x, 26);
 }
 
+TEST_F(ShowEffects, BoundsStartFromTheFirstRendererAndGrowOnlyByActiveOnes) {
+    const struct {
+        const char* object;
+        Bounds bounds;
+    } cases[] = {
+        {R"({"position": [7, 3], "children": [
+            {"active": false, "position": [500, 0], "template": "FireworksModule/Star"},
+            {"template": "FireworksModule/Star", "position": [0, 0]},
+            {"active": false, "position": [-900, 0], "template": "FireworksModule/Star"}]})",
+         Bounds::FromMinMax({-14, -18, 0}, {528, 24, 0})},
+        {R"({"position": [7, 3], "children": [{"name": "Empty"}]})", Bounds::FromCenterSize({7, 3, 0}, Vector3(0))},
+    };
+    for (const auto& [object, bounds] : cases) {
+        EXPECT_EQ(Math::GetBounds(host.Spawn(object)->transform()), bounds) << object;
+    }
+}
+
 TEST_F(ShowEffects, ABurstLiesBetweenItsCentresAndTheOrigin) {
     const auto particles = Particles();
     ExplosionParticlesJob job(particles);

@@ -46,7 +46,8 @@ void ShuffleRandomizeArray(std::span<int> array) {
 }
 
 Bounds GetBounds(const Transform& transform) {
-    const auto renderers = transform.GetComponentsInChildren<Renderer>();
+    // Hidden renderers too: the first one found sets the start box, whether it is shown or not.
+    const auto renderers = transform.GetComponentsInChildren<Renderer>(true);
     Bounds bounds = renderers.empty() ? Bounds() : renderers.front()->WorldBounds();
     if (bounds == Bounds()) bounds.center = transform.Position();
     for (const Ref<Renderer>& renderer : renderers) {

@@ -31,7 +31,8 @@ Vector3 RotateVector3UpClock(float size, float angle);
 void Inverse2x2AsMatrix(Vector2& right, Vector2& up);
 void ShuffleRandomizeArray(std::span<int> array);
 
-/// The box round what is drawn at and below the transform; its position when that is nothing.
+/// The box round what is drawn at and below the transform. The first renderer starts it, shown or not, and only shown
+/// ones add to it; it is the transform's position when there is no renderer.
 Bounds GetBounds(const Transform& transform);
 Bounds Add(Bounds first, const Bounds& second);
 
