@@ -42,8 +42,8 @@ GalleryScrollObject::BadgeViews TakeBadges(BadgesPool& pool, const BadgeSet& bad
     return views;
 }
 
-void ReleaseBadges(BadgesPool& pool, const GalleryScrollObject& tile) {
-    for (const Ref<ScrollBadge>& badge : tile.ScrollBadges()) pool.Release(badge->GetBadgeType(), badge);
+void ReleaseBadges(BadgesPool& pool, const GalleryScrollObject::BadgeViews& badges) {
+    for (const Ref<ScrollBadge>& badge : badges) pool.Release(badge->GetBadgeType(), badge);
 }
 
 template <class Contents>
@@ -105,7 +105,7 @@ Ref<CategoryScrollObject> GalleryFactory::CreateCategoryScrollObject(int /*index
 void GalleryFactory::UpdateScrollCategory(CategoryScrollObject& tile) {
     if (tile.ControlObject()) {
         tile.UnloadData();
-        ReleaseBadges(*categoryBadgesPool, tile);
+        ReleaseBadges(*categoryBadgesPool, tile.ScrollBadges());
         Park(*tile.ControlObject(), tile);
     }
     const CategoryScrollObjectDto& record = *model->CategoriesByIndex().At(tile.Index());
@@ -136,9 +136,12 @@ Ref<CharacterScrollObject> GalleryFactory::CreateCharacterScrollObject(int /*ind
 
 void GalleryFactory::UpdateScrollCharacter(CharacterScrollObject& tile) {
     if (const Ref<SceneObject> content = tile.ControlObject()) {
-        ReleaseBadges(*charactersBadgesPool, tile);
-        backgroundsPool->Release(tile.Background()->GetBackgroundType(), tile.Background());
+        // Unloading makes the tile forget its views, so they are taken first and given back after.
+        const GalleryScrollObject::BadgeViews badges = tile.ScrollBadges();
+        const Ref<ScrollBackground> background = tile.Background();
         tile.UnloadData();
+        ReleaseBadges(*charactersBadgesPool, badges);
+        backgroundsPool->Release(background->GetBackgroundType(), background);
         Park(*content, tile);
     }
     if (const auto* character = model->CharactersByIndex().Find(tile.Index())) {
