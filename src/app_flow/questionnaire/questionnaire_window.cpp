@@ -72,7 +72,7 @@ void QuestionnaireWindow::ShowWantedControls(int slideIndex) {
     const BaseSlideView& slide = *viewService->ActiveSlide();
     if (slide.IsPaginationActive()) {
         animationSystem->Play(ShowPaginationKey);
-        paginationBehaviour->ActivateItem(slideIndex - 1);
+        if (slideIndex != paginationBehaviour->ActiveIndex() + 1) paginationBehaviour->ActivateItem(slideIndex - 1);
     }
     if (slide.AvailableMultiChoice()) animationSystem->Play(ShowNextButtonKey);
 }
