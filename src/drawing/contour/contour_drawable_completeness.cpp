@@ -71,6 +71,7 @@ void ContourDrawable::TakeOver(const ScanResult& result, int revision) {
     const auto scaled = [](std::int64_t sum) { return static_cast<float>(sum) / 255; };
     AssignAverageColor(scaled(result.sumRA), scaled(result.sumGA), scaled(result.sumBA), scaled(result.sumA));
     ContourWeight = ContourCount = result.refCount;
+    // Also when measuring goes on while painting: a zone drawn again rebuilds its canvas from these tiles alone.
     NonemptyTiles = result.nonemptyTiles;
     paintingPixmap = result.painting;
     composedRevision = revision;

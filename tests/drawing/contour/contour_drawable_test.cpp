@@ -135,6 +135,7 @@ TEST_F(Zone, HiddenMidStrokeItFallsSilentAndPaintsOnWhenShownAgain) {
 
 TEST_F(Zone, ReopenedItHasItsPaintingAgainHoweverItWasLeft) {
     for (const bool nonstop : {false, true}) {
+        SCOPED_TRACE(nonstop ? "measured while painting" : "measured after each stroke");
         settings->NonstopCompletenessCalculations = nonstop;
         settings->ZoneFadeDuration = 0;
         Open(head);
