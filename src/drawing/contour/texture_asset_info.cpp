@@ -34,9 +34,11 @@ bool TextureAssetInfo::operator==(const TextureAssetInfo& other) const {
 }
 
 std::size_t TextureAssetInfo::Hash() const {
-    // Sizes are equal within a tolerance, so they cannot take part.
+    // Recorded sizes are whole pixel counts, which the tolerance of == never blurs.
     const std::hash<std::optional<std::string>> hash;
-    return hash(TexID()) * 33 ^ hash(recordedId);
+    const std::hash<float> hashSide;
+    const std::size_t size = hashSide(recordedSize.x) * 33 ^ hashSide(recordedSize.y);
+    return (hash(TexID()) * 33 ^ hash(recordedId)) * 33 ^ size;
 }
 
 }  // namespace Tavo::ToolKit

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/contour/texture_asset_info.h"
+#include "engine/core/codec.h"
+
 namespace Tavo::ToolKit {
 namespace {
 
@@ -44,6 +47,21 @@ TEST(PaintPathOrder, YieldsSignedNumbersOfExistingPaths) {
         {"-,1", {1}},           {"99999999999999999999997,1", {1}}, {"", {}},
     };
     for (const auto& [order, numbers] : cases) EXPECT_EQ(ParsePaintPathOrder(order, 25), numbers) << order;
+}
+
+TEST(TextureAssetInfo, EqualRecordsHashAlikeAndTheRecordedSizeTellsOthersApart) {
+    const auto recorded = [](const char* size) {
+        return FromJson<TextureAssetInfo>(
+            Json::Parse(std::string(R"({"_tex": {"guid": "4f2a"}, "_texID": "4f2a", "_size": )") + size + "}"));
+    };
+    const std::hash<TextureAssetInfo> hash;
+    EXPECT_EQ(recorded("[64, 32]"), recorded("[64, 32]"));
+    EXPECT_EQ(hash(recorded("[64, 32]")), hash(recorded("[64, 32]")));
+    for (const char* other : {"[32, 64]", "[64, 33]", "[0, 0]"}) {
+        EXPECT_FALSE(recorded("[64, 32]") == recorded(other)) << other;
+        EXPECT_NE(hash(recorded("[64, 32]")), hash(recorded(other))) << other;
+    }
+    EXPECT_EQ(hash(TextureAssetInfo()), hash(TextureAssetInfo(nullptr)));
 }
 
 }  // namespace
