@@ -19,6 +19,7 @@ TEST(Brush, RebuildsOnlyWhatAChangeTouches) {
     CanvasPainterBrush brush(Disc, 9.5f, White);
     const auto stamp = brush.CachedPixmap();
     const auto texture = brush.CachedTexture();
+    EXPECT_EQ(std::pair(texture->Filter(), texture->Wrap()), std::pair(FilterMode::Point, WrapMode::Clamp));
     EXPECT_FALSE(brush.Set(Disc, 9.5f, White));
     EXPECT_EQ(brush.CachedPixmap(), stamp);
 
