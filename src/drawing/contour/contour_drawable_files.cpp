@@ -129,8 +129,6 @@ void ContourDrawable::ForceLoadUserPainting() {
     if (UserPaintingExists()) {
         LoadedUserTextureMaterial = RuntimeAssets::MarkGC(Material::Create("Unlit/TintedTextureShader"));
         LoadedUserTextureMaterial->SetMainTexture(PaintingTexture);
-        // Painted in close-up, it is now shown as small as a gallery tile.
-        LoadedUserTextureMaterial->EnableKeyword("SUPERSAMPLE");
         ShowMaterial(LoadedUserTextureMaterial);
         LoadUserDataAtStart = true;
     } else {

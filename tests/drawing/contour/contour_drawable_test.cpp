@@ -2,7 +2,9 @@
 
 #include "drawing/contour/draw_utilities.h"
 #include "drawing/contour/painting_file.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
 #include "interaction/audio/audio.h"
@@ -229,6 +231,19 @@ TEST_F(Zone, InReproductionModeItPaintsItsOwnTemplateAndSavesNothing) {
     Step();
     EXPECT_GT(std::ranges::count(head->PaintingPixmap().Span(), Blue), 100);
     EXPECT_FALSE(Files::Exists(Temporary(head)));
+}
+
+TEST_F(Zone, AFinalPaintingComesBackPlainOnAZoneThatIsNoLongerDrawn) {
+    Open(head);
+    Trace(head, 0.5f);
+    Close(head);
+    ContourDrawable::TemporarySaves_MakeFinal();
+    SpawnCat();
+    const Ref<Material> shown = head->GetComponent<Renderer>()->SharedMaterial();
+    EXPECT_EQ(shown->GetShader(), Shader::Find("Unlit/TintedTextureShader"));
+    EXPECT_EQ(shown->MainTexture(), head->PaintingTexture);
+    EXPECT_EQ(shown->EnabledKeywords(), Keywords());
+    EXPECT_FALSE(head->Enabled());
 }
 
 TEST_F(Zone, ACharacterCountsAsPaintedOnceItsSavesAreFinal) {
