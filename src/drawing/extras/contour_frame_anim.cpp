@@ -41,7 +41,8 @@ void ContourFrameAnim::WhenEnabled() {
 
 void ContourFrameAnim::WhenDisabled() {
     EventBus::Unsubscribe(AnimMessages::ReplaceTexture, this);
-    Show(DefaultFrame);
+    // A component switched off keeps its frame; one on an object made inactive, or destroyed, shows the default.
+    ReplaceTexture(DefaultFrame);
 }
 
 void ContourFrameAnim::EachFrame() {

@@ -9,6 +9,7 @@
 #include "engine/platform/engine_prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/search.h"
 #include "support/pixels.h"
 #include "support/test_host.h"
@@ -69,19 +70,36 @@ TEST(HintHand, PaintsWhenItDrivesTheMouse) {
     EXPECT_TRUE(host.StepUntil([] { return !Head()->Painter().Tiles().empty(); }));
 }
 
-TEST(ContourFrameAnim, TintsOtherFramesWithThePaintedColour) {
+TEST(ContourFrameAnim, TintsOtherFramesWithThePaintedColourAndShowsTheDefaultWhenItStops) {
     TestHost host;
     host.Spawn(CatScene);
-    const auto frames = Head()->sceneObject().AddComponent<ContourFrameAnim>();
-    const auto renderer = Head()->GetComponent<Renderer>();
-    renderer->SetSharedMaterial(Material::Create("Sprites/Default"));
-    Head()->deriv_info.DstFrames = {Material::Create("Sprites/Default")};
-    Head()->SetAverageColor({255, 0, 0, 255});
+    const struct {
+        const char* way;
+        void (*stop)(ContourFrameAnim&);
+        bool showsTheDefault;
+    } cases[] = {
+        {"switched off", [](ContourFrameAnim& frames) { frames.SetEnabled(false); }, false},
+        {"its object made inactive", [](ContourFrameAnim& frames) { frames.sceneObject().SetActive(false); }, true},
+        {"destroyed", [](ContourFrameAnim& frames) { DestroyImmediately(Ref<ContourFrameAnim>(frames)); }, true},
+    };
+    for (const auto& [way, stop, showsTheDefault] : cases) {
+        const Ref<SceneObject> cat = host.Spawn(R"({"template": "Characters/Pets/cat/figure"})");
+        const auto head = cat->transform().Find("Body/head")->GetComponent<ContourDrawable>();
+        const auto renderer = head->GetComponent<Renderer>();
+        renderer->SetSharedMaterial(Material::Create("Sprites/Default"));
+        head->deriv_info.DstFrames = {Material::Create("Sprites/Additive")};
+        head->SetAverageColor({255, 0, 0, 255});
+        const auto frames = head->sceneObject().AddComponent<ContourFrameAnim>();
 
-    EventBus::Broadcast("AE_ReplaceTexture", 0, Ref<SceneObject>(Head()->sceneObject()));
-    EXPECT_EQ(renderer->SharedMaterial()->GetColor(), Colors::Red);
-    frames->SetEnabled(false);
-    EXPECT_EQ(renderer->SharedMaterial()->GetColor(), Colors::White);
+        EventBus::Broadcast("AE_ReplaceTexture", 0, Ref<SceneObject>(head->sceneObject()));
+        EXPECT_EQ(renderer->SharedMaterial()->GetShader(), Shader::Find("Sprites/Additive")) << way;
+        EXPECT_EQ(renderer->SharedMaterial()->GetColor(), Colors::Red) << way;
+        stop(*frames);
+        const char* const shown = showsTheDefault ? "Sprites/Default" : "Sprites/Additive";
+        EXPECT_EQ(renderer->SharedMaterial()->GetShader(), Shader::Find(shown)) << way;
+        EXPECT_EQ(renderer->SharedMaterial()->GetColor(), showsTheDefault ? Colors::White : Colors::Red) << way;
+        DestroyImmediately(cat);
+    }
 }
 
 /// Starts with the cat's scene; the second one is empty.
