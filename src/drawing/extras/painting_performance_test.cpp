@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "drawing/contour/contour_analyzis_settings.h"
 #include "drawing/contour/contour_drawable.h"
@@ -143,10 +144,15 @@ void PaintingPerformanceTest::TestBaking() {
     const Ref<Texture2D> source = NoiseTexture(BakingDerivSize);
     int total = 0;
     for (int run = 0; run < BakingRepeats; ++run) {
+        std::optional<BakedZone> baked;
         total += MillisecondsOf([&] {
-            ContourDrawable::BakeTextures({RoundToInt(size.x), RoundToInt(size.y)}, *source,
-                                          size * BakingAntialiasScale, nullptr);
+            baked = ContourDrawable::BakeTextures({RoundToInt(size.x), RoundToInt(size.y)}, *source,
+                                                  size * BakingAntialiasScale, nullptr);
         });
+        if (!baked) continue;
+        // Once the clock has stopped, so that only the baking is timed.
+        DestroyImmediately(baked->maskTexture);
+        DestroyImmediately(baked->zoneTexture);
     }
     EngineLog::Info("Baking total: " + ToText(total));
     // Too quick to measure gives infinity, which means no limit.

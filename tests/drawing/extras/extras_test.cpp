@@ -5,11 +5,13 @@
 #include "drawing/extras/contour_frame_anim.h"
 #include "drawing/extras/drawable_hint_animator.h"
 #include "drawing/extras/screen_flashes.h"
+#include "engine/assets/asset.h"
 #include "engine/core/event_bus.h"
 #include "engine/platform/engine_prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/search.h"
 #include "support/pixels.h"
 #include "support/test_host.h"
@@ -135,6 +137,19 @@ TEST(PaintingPerformanceTest, MeasuresStoresAndMovesOn) {
     EXPECT_GE(EnginePrefs::GetFloat("PaintingTest:ASR"), 1);
     EXPECT_GT(ContourAnalyzisSettings::MaxBakingPixels, 0);
     EXPECT_EQ(Scene::Running().Name(), "Empty");
+}
+
+TEST(PaintingPerformanceTest, BakingRunsLeaveNoTexturesBehind) {
+    TestHost host(TwoScenes());
+    const auto ofTheBakedSize = [] {
+        return std::ranges::count_if(Assets::Live<Texture2D>(),
+                                     [](const Ref<Texture2D>& texture) { return texture->Size() == Vector2(97, 61); });
+    };
+    host.Spawn(R"({"components": {"PaintingPerformanceTest": {"PaintingRepeats": 0, "BakingRepeats": 4,
+                                                              "BakingSize": [97, 61]}}})");
+    host.Step();
+    EXPECT_GT(ContourAnalyzisSettings::MaxBakingPixels, 0);
+    EXPECT_EQ(ofTheBakedSize(), 0);
 }
 
 }  // namespace
