@@ -54,16 +54,17 @@ void Shadow2DManager::EachFrameLate() {
     const Ref<Camera> mainCamera = Camera::Main();
     if (!mainCamera) return;
 
-    // Every frame starts from the camera's own settings, so a filter without shadows leaves it as it was.
-    if (std::exchange(wasFilter, AsFilter)) {
+    if (AsFilter && !wasFilter) {
+        ownClearMode = mainCamera->GetClearMode();
+        farClipDistance = mainCamera->FarClip();
+    } else if (!AsFilter && wasFilter) {
         mainCamera->SetClearMode(ownClearMode);
         mainCamera->SetFarClip(farClipDistance);
     }
-    ownClearMode = mainCamera->GetClearMode();
-    farClipDistance = mainCamera->FarClip();
+    wasFilter = AsFilter;
 
     const float z0 = DepthOf(*mainCamera);
-    float zMax = z0 + farClipDistance;
+    float zMax = z0 + (AsFilter ? farClipDistance : mainCamera->FarClip());
     const int count = UpdatePlanes(z0 + mainCamera->NearClip(), zMax);
 
     const float depthStep = 1 / static_cast<float>(count + 1);
@@ -79,8 +80,9 @@ void Shadow2DManager::EachFrameLate() {
         zMax = zPlane;
     }
 
-    if (AsFilter && count > 0) {
-        mainCamera->SetClearMode(ClearMode::Nothing);
+    if (AsFilter) {
+        // Without a visible plane there is no slice camera to clear the screen, so the camera goes on doing it.
+        mainCamera->SetClearMode(count > 0 ? ClearMode::Nothing : ownClearMode);
         mainCamera->SetFarClip(zMax - z0);
     }
 }
