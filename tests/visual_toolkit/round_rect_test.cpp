@@ -148,5 +148,29 @@ TEST(RoundRect, AShadowObjectDrawsTheShadowFollowsAndGoesWithItsOwner) {
     }
 }
 
+TEST(RoundRectMesh, DrivesItsShadowObjectInTheFrameThatItChanges) {
+    TestHost host({.graphics = true, .width = 200, .height = 200});
+    AddPixelCamera(Colors::Blue);
+    const Ref<SceneObject> root = host.Spawn(R"({"children": [
+        {"name": "Shadow", "position": [0, 0, 5], "components": {"RoundRectMesh": {}}},
+        {"name": "Owner", "position": [100, 100], "components": {"RoundRectMesh": {"color": "#ff0000",
+         "shadowObject": "@Shadow", "roundRect": {"fitToChildren": true, "shadowColor": "#00000080",
+         "shadowPosition": [20, -20]}}},
+         "children": [{"name": "Child", "position": [-30, 0], "components": {"MeshRenderer": {}, "MeshFilter": {
+             "mesh": {"type": "Mesh", "vertices": [[-20, -20], [-20, 20], [20, 20]], "triangles": [0, 1, 2]}}}}]}]})");
+    constexpr Color Shade{0, 0, 0.5f};
+    const Ref<Transform> child = root->transform().Find("Owner/Child");
+    const struct {
+        float childX;
+        Color left, right;
+    } frames[] = {{-30, Shade, Colors::Blue}, {30, Colors::Blue, Shade}};
+    for (const auto& [childX, left, right] : frames) {
+        child->SetLocalPosition({childX, 0, 0});
+        host.Step();
+        EXPECT_TRUE(LooksLike(ScreenPixel(70, 60), left)) << childX;
+        EXPECT_TRUE(LooksLike(ScreenPixel(130, 60), right)) << childX << ", not the shadow object's own look";
+    }
+}
+
 }  // namespace
 }  // namespace Tavo::ToolKit
