@@ -298,6 +298,21 @@ TEST_F(PackedMeshCache, SharesUntilTheLastUserGoes) {
     EXPECT_TRUE(MeshUnParser::UnPackedMeshes().empty());
 }
 
+TEST_F(PackedMeshCache, LetsGoOfWhatItMadeOnceTheAssetHasGone) {
+    const auto plain = Show(R"("link": "wedge")");
+    const auto baked = Show(R"("link": "wedge", "render": true)");
+    const Ref<Mesh> mesh = MeshOf(plain);
+    const Ref<Material> material = baked->GetComponent<Renderer>()->SharedMaterial();
+    const Ref<Texture> texture = material->MainTexture();
+
+    Destroy(plain->GetComponent<BytesLinkContainer>()->link);
+    host.Step();
+    Remove(plain);
+    Remove(baked);
+    EXPECT_FALSE(mesh || material || texture);
+    EXPECT_TRUE(MeshUnParser::UnPackedMeshes().empty());
+}
+
 TEST_F(PackedMeshCache, KeepsNothingForAMissingOrBadAsset) {
     host.ExpectError("link is empty");
     host.ExpectError("gradient mode");
