@@ -112,11 +112,15 @@ TEST_F(Language, MacrosOutliveThePlayerAndTheObjectsThatDefinedThem) {
 }
 
 TEST_F(Language, RunawayScenariosAreErrorsThatStopOnlyTheirPlayer) {
+    std::string deepInside = "macro deep\n";
+    for (int depth = 1; depth < 250; ++depth) deepInside += std::string(depth, ' ') + "nested\n";
+    deepInside += std::string(250, ' ') + "deep\ndeep";
     const struct {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
         {"macro again\n again\nwait\nagain", "macros call each other without end"},
+        {deepInside, "macros call each other without end"},
         {"macro split\n nested thread=t\n  split\n  wait 9\nsplit", "threads without end"},
         {"[g] := 1\nnested -1\n [g] :==[g][g][g][g][g][g][g][g][g][g]", "keeps growing"},
         {"nested thread=t\n wait 9\nwait\nthrow_error boom", "boom"},
@@ -125,6 +129,12 @@ TEST_F(Language, RunawayScenariosAreErrorsThatStopOnlyTheirPlayer) {
         host.ExpectError(error);
         EXPECT_LT(Play(MakePlayer(text), 20).size(), 20u) << text;
     }
+}
+
+TEST_F(Language, OnlyMacroCallsCountTowardsTheDepthOfMacros) {
+    std::string text = "macro hi\n ! say hi\n";
+    for (int depth = 0; depth < 250; ++depth) text += std::string(depth, ' ') + "nested\n";
+    EXPECT_EQ(Play(MakePlayer(text + std::string(250, ' ') + "hi")), "hi|");
 }
 
 TEST_F(Language, StopsAnEmptyEndlessBlockAndSurvivesBeingDestroyedByItsOwnEnd) {

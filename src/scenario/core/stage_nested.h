@@ -72,6 +72,8 @@ private:
     void DetectExitMode(Command& command);
     std::shared_ptr<Stage> StartCommand(const Command& command, const SharedEntry& entry);
     std::shared_ptr<Stage> CallMacro(const SharedEntry& definition, const Arguments& args, const ScenarioEntry& call);
+    /// Whether a call from this block would open one macro call or one block too many.
+    bool IsTooDeepForAMacro() const;
     static void WarnIfUnknown(const ScenarioEntry& entry, const std::string& message);
 
     void DoCheckErrors(ScenarioEntry& entry, bool debugErrors);
@@ -83,6 +85,8 @@ private:
     std::vector<int> tempErrorLines;
     ExitMode exitMode = ExitMode::None;
     bool isIf = false;
+    /// The block is the body of a macro call.
+    bool isMacroCall = false;
     std::shared_ptr<Stage> child;
 };
 

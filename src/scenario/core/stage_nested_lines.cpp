@@ -12,16 +12,13 @@ namespace Tavo::ToolKit {
 namespace {
 
 constexpr std::string_view AssignmentSign = ":=";
-/// Stops a macro that calls itself long before the stack ends.
-constexpr int MaxBlockDepth = 200;
+/// Stops a macro that calls itself.
+constexpr int MaxMacroCalls = 200;
+/// Blocks of every kind that may be open at once. Far above what indentation alone can reach, but it stops a macro
+/// that calls itself from deep inside blocks of its own long before the stack ends.
+constexpr int MaxBlockDepth = 4096;
 
 bool IsAssignment(std::string_view text) { return text.find(AssignmentSign) != std::string_view::npos; }
-
-int DepthOf(const Stage& stage) {
-    int depth = 0;
-    for (auto above = stage.ParentStage(); above; above = above->ParentStage()) ++depth;
-    return depth;
-}
 
 /// What a line leaves behind when there is nothing to wait for.
 std::shared_ptr<Stage> PlainStage(const ScenarioEntry& entry) {
@@ -127,13 +124,25 @@ std::shared_ptr<Stage> StageNested::StartCommand(const Command& command, const S
 
 std::shared_ptr<Stage> StageNested::CallMacro(const SharedEntry& definition, const Arguments& args,
                                               const ScenarioEntry& call) {
-    if (DepthOf(*this) >= MaxBlockDepth) {
+    if (IsTooDeepForAMacro()) {
         throw std::length_error(Format("Line: {0}, macros call each other without end", call.Line));
     }
     const auto body = Create<StageNested>(this, definition);
+    body->isMacroCall = true;
     body->Substitutes = std::make_shared<TextVariables>(StageMacro::BuildSubstitutes(*definition, args));
     body->ObjSubstitutes = std::make_shared<ObjectVariables>(StageMacro::BuildObjSubstitutes(call));
     return body;
+}
+
+bool StageNested::IsTooDeepForAMacro() const {
+    int calls = isMacroCall ? 1 : 0;
+    int depth = 0;
+    for (std::shared_ptr<Stage> above = ParentStage(); above; above = above->ParentStage()) {
+        const auto* block = dynamic_cast<const StageNested*>(above.get());
+        calls += block && block->isMacroCall ? 1 : 0;
+        ++depth;
+    }
+    return calls >= MaxMacroCalls || depth >= MaxBlockDepth;
 }
 
 void StageNested::WarnIfUnknown(const ScenarioEntry& entry, const std::string& message) {
