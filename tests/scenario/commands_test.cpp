@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/audio/audio.h"
@@ -94,6 +95,26 @@ TEST_F(Commands, AnimationsAndSoundsTakeTheirTime) {
     };
     for (const auto& [text, seconds] : cases) EXPECT_NEAR(Play(text), seconds, 0.1f) << text;
     EXPECT_FALSE(Audio::FindSound("meow"));
+}
+
+TEST_F(Commands, SynctoTakesTheSoundOfADirectChildOfTheCamera) {
+    const auto child = [](const char* name, Transform& parent) { return SceneObject::Create(name, &parent); };
+    const auto voice1 = child("voice1", At("Camera"))->AddComponent<AudioSource>();
+    const auto voice2 = child("Audio:voice2", At("Camera"))->AddComponent<AudioSource>();
+    child("voice3", child("Deeper", At("Camera"))->transform())->AddComponent<AudioSource>();
+    const struct {
+        const char* line;
+        Ref<AudioSource> source;
+    } cases[] = {
+        {"syncto sound=voice1", voice1},
+        {"syncto sound=voice2", voice2},
+        {"syncto sound=Deeper/voice3", voice2},
+        {"syncto sound=missing", voice2},
+    };
+    for (const auto& [line, source] : cases) {
+        Play(line);
+        EXPECT_EQ(ScenarioPlayer::SyncTimeSound, source) << line;
+    }
 }
 
 TEST_F(Commands, Anim0HandsThePoseOnToTheParent) {

@@ -125,11 +125,20 @@ private:
         ScenarioPlayer::UpdateTimeVars();
     }
 
+    /// A child of the main camera by that name, or by the name under which a sound group plays the clip.
     static Ref<Transform> FindPlayingSound(const std::string& name) {
         const Ref<Camera> camera = Camera::Main();
         if (name.empty() || !camera) return nullptr;
-        const Ref<Transform> plain = camera->transform().Find(name);
-        return plain ? plain : camera->transform().Find("Audio:" + name);
+        const Ref<Transform> plain = ChildNamed(camera->transform(), name);
+        return plain ? plain : ChildNamed(camera->transform(), "Audio:" + name);
+    }
+
+    /// Not a path: a name with "/" in it is looked for as it stands.
+    static Ref<Transform> ChildNamed(const Transform& parent, std::string_view name) {
+        for (int i = 0; i < parent.ChildCount(); ++i) {
+            if (parent.Child(i).Name() == name) return parent.Child(i);
+        }
+        return nullptr;
     }
 };
 
