@@ -6,6 +6,7 @@
 #include "scenario/animator_tools/follower_constraint.h"
 #include "scenario/animator_tools/looker.h"
 #include "scenario/focus_camera/some_utils.h"
+#include "scenario/focus_camera/super_cam2.h"
 #include "scenario/screen_fit/screen_fit.h"
 #include "support/test_host.h"
 
@@ -139,6 +140,16 @@ TEST(ScreenFit, EachShapeOfScreenHasItsSizeAndPlace) {
         host.Step();
         EXPECT_EQ(object->GetComponent<NonTKAdaptiveUIContainer>()->BaseUICamSize, size);
     }
+}
+
+TEST(SuperCam2, KeepsTheCameraThatWasMainWhenItStarted) {
+    TestHost host;
+    const auto first = host.Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"size": 100}}})");
+    const auto focus = host.Spawn(R"({"components": {"SuperCam2": {}}})")->GetComponent<SuperCam2>();
+    host.Step();
+    first->SetTag("Untagged");
+    host.Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"size": 50}}})");
+    EXPECT_EQ(focus->SaveCam().size, 100);
 }
 
 TEST(SomeUtils, RecoloursOnlyPixelsNearTheSourceColour) {

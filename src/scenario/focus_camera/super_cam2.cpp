@@ -89,9 +89,13 @@ void SuperCam2::WhenCreated() {
     flying = false;
 }
 
-void SuperCam2::WhenStarted() { CalcBannersSize(); }
+void SuperCam2::WhenStarted() {
+    if (!cam) cam = Camera::Main();
+    CalcBannersSize();
+}
 
 Camera& SuperCam2::Cam() {
+    // Also when asked before the start, or after the camera has gone.
     if (!cam) cam = Camera::Main();
     return *cam;
 }

@@ -82,6 +82,7 @@ public:
 
     void CalcBannersSize();
 
+    /// The camera that is moved; the main camera at the start when none is set.
     Ref<Camera> cam;
     Objects objectsForFocus;
     float animDuration = Time;
