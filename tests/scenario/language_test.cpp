@@ -175,7 +175,8 @@ TEST_F(Language, TheActiveLineIsTheLastCommandStartedAtMostTenBlocksDown) {
 }
 
 TEST_F(Language, TheDryRunFlagsOnlyWhatIsNoCommand) {
-    const auto player = MakePlayer("wait 1 >\nend\n// remark\nnested\n wiat 1\n[x] := 1");
+    // An exit symbol takes effect on its own line only: the word of the next line is not taken for one.
+    const auto player = MakePlayer("wait 1 >\nend\n// remark\nnested\n wiat 1\n[x] := 1\nwait ^\nend");
     player->CheckErrors(true);
     EXPECT_THAT(player->ErrorsLines(), ElementsAre(2, 4));
 }
