@@ -98,9 +98,12 @@ TEST_F(Language, ObjectsComeFromFieldsVariablesAndMacroCalls) {
         host.Spawn(R"({"children": [{"name": "Body", "children": [{"name": "Arm"}]}, {"name": "Hat"}]})");
     const char* text =
         "{a} := @Body\n{b} := {a} Arm\n{c} := {a} Leg\n!! show {b}\n!! show {c} @Hat\n"
-        "macro both\n !! show {}\n !! show {x}\nboth @Hat\n {x} @Body\n @Body/Arm";
+        "macro both\n !! show {}\n !! show {x}\n\3#fold=1\2both @Hat\n {x} @Body\n @Body/Arm";
     const auto player = MakePlayer(text, stage);
-    EXPECT_EQ(ScenarioExtensions::GetAllObjectsForCommand<SceneObject>(*player, "both").size(), 1u);
+    // The folding field ahead of the object field hides nothing.
+    const auto found = ScenarioExtensions::GetAllObjectsForCommand<SceneObject>(*player, "both");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->Name(), "Hat");
     EXPECT_EQ(Play(player), "Arm-HatBody|");
 }
 
