@@ -3,8 +3,47 @@
 #include <vector>
 
 namespace Tavo::ToolKit::DirectoryUtilities {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// A directory as it was listed: its subdirectories and its files, each in the order of the listing.
+struct Listing {
+    fs::path path;
+    bool isLink = false;
+    std::vector<Listing> folders;
+    std::vector<fs::path> files;
+};
+
+/// A link to a folder is listed but not entered: it could lead out of the tree, or back into it without end.
+Listing List(const fs::path& path, bool isLink) {
+    Listing listing{path, isLink, {}, {}};
+    if (isLink) return listing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
+        if (entry.is_directory()) {
+            listing.folders.push_back(List(entry.path(), entry.is_symlink()));
+        } else {
+            listing.files.push_back(entry.path());
+        }
+    }
+    return listing;
+}
+
+/// The subdirectories first, then the files.
+void Copy(const Listing& source, const fs::path& target) {
+    for (const Listing& folder : source.folders) {
+        const fs::path copy = target / folder.path.filename();
+        if (folder.isLink) {
+            fs::copy_symlink(folder.path, copy);
+        } else {
+            fs::create_directories(copy);
+            Copy(folder, copy);
+        }
+    }
+    for (const fs::path& file : source.files) fs::copy_file(file, target / file.filename());
+}
+
+}  // namespace
 
 void EnsureDirectory(std::string_view path, bool ignoreAfterSlash) {
     const std::string_view stripped = path.substr(0, path.find_last_not_of("/\\") + 1);
@@ -21,17 +60,9 @@ void CopyDirectory(const fs::path& source, const fs::path& target) {
     if (!fs::is_directory(source)) return;
 
     // Listed before anything is made, so that a target inside the source is not copied into itself without end.
-    std::vector<fs::directory_entry> entries(
-        fs::recursive_directory_iterator(source, fs::directory_options::follow_directory_symlink), {});
+    const Listing listing = List(source, false);
     fs::create_directories(target);
-    for (const fs::directory_entry& entry : entries) {
-        const fs::path copy = target / entry.path().lexically_relative(source);
-        if (entry.is_directory()) {
-            fs::create_directories(copy);
-        } else {
-            fs::copy_file(entry, copy);
-        }
-    }
+    Copy(listing, target);
 }
 
 }  // namespace Tavo::ToolKit::DirectoryUtilities

@@ -50,5 +50,45 @@ TEST(DirectoryUtilities, EnsuresCopiesAndClears) {
     EXPECT_TRUE(Files::Exists(source / "inner/file"));
 }
 
+TEST(DirectoryUtilities, CopiesSubdirectoriesBeforeFilesAndStopsAtTheFirstFailure) {
+    using namespace DirectoryUtilities;
+    const Testing::TemporaryFolder folder;
+    const Path source = folder.Path() / "source";
+    const Path target = folder.Path() / "target";
+    EnsureDirectory((source / "sub/inner/").string());
+    Files::Write(source / "sub/inner/deep", "deep");
+    for (const char* name : {"a", "b", "c", "d", "e"}) Files::Write(source / name, name);
+    EnsureDirectory((target / "sub/inner/").string());
+    Files::Write(target / "sub/inner/deep", "kept");
+
+    EXPECT_THROW(CopyDirectory(source, target), std::filesystem::filesystem_error);
+    EXPECT_EQ(Files::ReadText(target / "sub/inner/deep"), "kept");
+    for (const char* name : {"a", "b", "c", "d", "e"}) EXPECT_FALSE(Files::Exists(target / name)) << name;
+
+    std::filesystem::remove_all(target / "sub");
+    Files::Write(target / "c", "kept");
+    EXPECT_THROW(CopyDirectory(source, target), std::filesystem::filesystem_error);
+    EXPECT_EQ(Files::ReadText(target / "sub/inner/deep"), "deep");
+    EXPECT_EQ(Files::ReadText(target / "c"), "kept");
+}
+
+TEST(DirectoryUtilities, CopiesLinksToFoldersAsLinks) {
+    using namespace DirectoryUtilities;
+    const Testing::TemporaryFolder folder;
+    const Path source = folder.Path() / "source";
+    const Path target = folder.Path() / "target";
+    EnsureDirectory((folder.Path() / "outside/").string());
+    Files::Write(folder.Path() / "outside/file", "outside");
+    EnsureDirectory((source / "inner/").string());
+    Files::Write(source / "inner/file", "inner");
+    std::filesystem::create_directory_symlink(source, source / "inner/loop");
+    std::filesystem::create_directory_symlink(folder.Path() / "outside", source / "outside");
+
+    CopyDirectory(source, target);
+    EXPECT_EQ(Files::ReadText(target / "inner/file"), "inner");
+    EXPECT_EQ(std::filesystem::read_symlink(target / "inner/loop"), source);
+    EXPECT_EQ(std::filesystem::read_symlink(target / "outside"), folder.Path() / "outside");
+}
+
 }  // namespace
 }  // namespace Tavo::ToolKit
