@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/strings.h"
+
 namespace Tavo::ToolKit::StringExtensions {
 namespace {
 
@@ -43,6 +45,8 @@ std::string WithTime(std::string_view message) {
 }
 
 DateTime ToUtcDateTime(std::string_view text) {
+    // The format is read exactly: blanks around the time are not part of it.
+    if (Strings::Trim(text).size() != text.size()) return WallClock::UtcNow();
     return ParseDateTime(text, UtcDateTimeFormat).value_or(WallClock::UtcNow());
 }
 

@@ -35,7 +35,8 @@ std::string Or(std::optional<std::string_view> text, std::string_view another);
 /// The local time now, a colon and the message.
 std::string WithTime(std::string_view message);
 
-/// Reads a time in `UtcDateTimeFormat`; any other text gives the time now.
+/// Reads a time written exactly in `UtcDateTimeFormat`, with not even a blank around it; any other text gives the
+/// time now.
 DateTime ToUtcDateTime(std::string_view text);
 
 /// With slashes in place of the platform's own separator.

@@ -24,7 +24,8 @@ TEST(StringExtensions, StampsLocalTimeAndReadsUtc) {
     WallClock::SetSource([=] { return moment + 24h; }, 60min);
     EXPECT_EQ(WithTime("x"), "2020.01.03 04:04:05.678: x");
     EXPECT_EQ(ToUtcDateTime("2020.01.02 03:04:05.678"), moment);
-    EXPECT_EQ(ToUtcDateTime("2020-01-02"), moment + 24h);
+    for (const char* other : {"2020-01-02", " 2020.01.02 03:04:05.678", "2020.01.02 03:04:05.678\n"})
+        EXPECT_EQ(ToUtcDateTime(other), moment + 24h) << other;
 }
 
 }  // namespace
