@@ -151,14 +151,22 @@ void Graph<TVertex, TEdge>::Propagate(const std::vector<VertexPtr>& seeds, const
         graph.Check();
     };
 
+    // The edge is held by value, as the callback may remove the link that it stands in.
+    const auto step = [&](EdgePtr edge, const VertexPtr& vertex) {
+        if (!edge || edge->Tag >= 0) return;
+        edge->Tag = vertex->Tag;
+        offer(edge, edge->GetOpposite(vertex), WrappingAdd(vertex->Tag, 1));
+    };
+
+    // The two waves take turns. The links are walked in place: a change to them throws before the next step.
     for (const VertexPtr& seed : std::views::keys(wave)) offer(nullptr, seed, 0);
     while (!following.empty()) {
-        wave = std::exchange(following, {});
+        std::swap(wave, following);
+        following.Clear();
         for (const VertexPtr& vertex : std::views::keys(wave)) {
-            for (const EdgePtr& edge : EdgesAt(vertex, from, to)) {
-                if (edge->Tag >= 0) continue;
-                edge->Tag = vertex->Tag;
-                offer(edge, edge->GetOpposite(vertex), WrappingAdd(vertex->Tag, 1));
+            for (const auto& [neighbour, link] : state->LinksOf(vertex)) {
+                if (from) step(link.EdgeFrom, vertex);
+                if (to && !(from && link.EdgeTo == link.EdgeFrom)) step(link.EdgeTo, vertex);
             }
         }
     }
