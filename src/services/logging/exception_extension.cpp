@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/core/strings.h"
-#include "engine/core/type_name.h"
 
 namespace Tavo::ToolKit::ExceptionExtension {
 namespace {
@@ -40,7 +39,8 @@ std::string ToFormattedString(const std::exception& exception) {
         const std::string_view message = Strings::Trim(each->what());
         if (message.empty()) continue;
         if (!text.empty()) text += '\n';
-        text.append(message).append("\r\n\t").append(FullTypeName(typeid(*each)));
+        // The stack trace goes after the tab; a C++ exception carries none, so nothing follows it.
+        text.append(message).append("\r\n\t");
     }
     return text;
 }

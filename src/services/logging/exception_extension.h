@@ -22,7 +22,8 @@ namespace ExceptionExtension {
 /// The exception and then, depth first, those nested or aggregated in it. They live as long as it does.
 std::vector<const std::exception*> GetAllExceptions(const std::exception& exception);
 
-/// For each of them with a message: the message and, indented beneath it, its type, as it carries no stack trace.
+/// For each of them with a message: the message and, indented beneath it, its stack trace, of which a C++ exception
+/// carries none.
 std::string ToFormattedString(const std::exception& exception);
 inline std::string ToLogString(const std::exception& exception) { return ToFormattedString(exception); }
 
