@@ -94,17 +94,32 @@ TEST(Logging, NamesNestedAndAggregatedExceptionsThatHaveAMessage) {
     }
 }
 
+/// The frame that a thread's stack starts from.
+std::string OutermostFrame(std::string_view trace) {
+    trace = trace.substr(0, trace.find_last_not_of('\n') + 1);
+    return std::string(trace.substr(trace.find_last_of('\n') + 1));
+}
+
 TEST(ThreadedLogging, ConsoleTargetPrefixesAndWritesOnTheMainThread) {
     TestHost host;
     DebugConsoleFormatLogTargetBootstrap::Configure();
-    std::thread([] { Log().Info("from afar"); }).join();
+    host.ExpectError("failed");
+    std::thread([] {
+        Log().Info("from afar");
+        Log().Error(std::runtime_error("gone"), "failed");
+    }).join();
     Log("tag").Info("near");
     Log("tag").Info("[own] prefix");
     host.Step(2);
     ColorLogger::LogInfoMsg("Source", "count ", 3);
-    EXPECT_THAT(host.Log(),
+    const std::vector<std::string> lines = host.Log();
+    EXPECT_THAT(lines,
                 ElementsAre("[Preferences.Local,tag] near", "[own] prefix", StartsWith("[Preferences.Local] from afar"),
+                            AllOf(StartsWith("[Preferences.Local] failed"), EndsWith("\ngone\r\n\t\n")),
                             MatchesRegex(".*[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} Source: count 3")));
+    // A line from afar carries the stack of the main thread, where it was written, and then the exception.
+    ASSERT_THAT(lines, SizeIs(5));
+    EXPECT_EQ(OutermostFrame(lines[2]), OutermostFrame(EngineLog::StackTrace()));
 }
 
 struct Chatty {

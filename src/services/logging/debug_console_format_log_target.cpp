@@ -16,11 +16,16 @@ std::atomic<bool> bootstrapInitialized = false;
 
 void DebugConsoleFormatLogTarget::Log(LogLevel level, const LogSource& source, const LogTag& tag,
                                       std::string_view message, const std::exception* exception) {
-    // The text is made here: the exception and the logging thread's stack are gone when the main thread writes it.
-    std::string traced(message);
-    if (!EngineDispatcherExtension::IsMainThread()) traced += EngineLog::StackTrace();
-    EngineDispatcherExtension::Execute([level, text = FormatMessage(source, tag, traced, exception)] {
-        EngineLogger::Logger().Write(LogLevelExtensions::ToEngine(level), text);
+    const LogType type = LogLevelExtensions::ToEngine(level);
+    if (EngineDispatcherExtension::IsMainThread()) {
+        EngineLogger::Logger().Write(type, FormatMessage(source, tag, message, exception));
+        return;
+    }
+    // The text is made here, since the exception is gone when the main thread writes it. The stack trace is that of
+    // the main thread, where the line is written.
+    EngineDispatcherExtension::Execute([type, line = FormatMessage(source, tag, message, nullptr),
+                                        exceptionText = exception ? ExceptionPart(*exception) : ""] {
+        EngineLogger::Logger().Write(type, line + EngineLog::StackTrace() + exceptionText);
     });
 }
 
@@ -32,8 +37,12 @@ std::string DebugConsoleFormatLogTarget::FormatMessage(const LogSource& source, 
         text = tag && !tag->empty() ? Format("[{0},{1}] ", TypeToString(source), *tag)
                                     : Format("[{0}] ", TypeToString(source));
     text += message;
-    if (exception) text += ExceptionExtension::ToLogString(*exception) + '\n';
+    if (exception) text += ExceptionPart(*exception);
     return text;
+}
+
+std::string DebugConsoleFormatLogTarget::ExceptionPart(const std::exception& exception) {
+    return ExceptionExtension::ToLogString(exception) + '\n';
 }
 
 std::string DebugConsoleFormatLogTarget::TypeToString(const LogSource& type) const {

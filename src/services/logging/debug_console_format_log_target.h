@@ -8,7 +8,8 @@
 
 namespace Tavo::ToolKit {
 
-/// Writes "[module,tag] message" to the engine's log, always from the main thread.
+/// Writes "[module,tag] message" to the engine's log, always from the main thread. A line logged on another thread
+/// is written at the dispatcher's next step, with the stack trace of that point after the message.
 class DebugConsoleFormatLogTarget : public ILoggerTarget {
 public:
     void Log(LogLevel level, const LogSource& source, const LogTag& tag, std::string_view message,
@@ -27,6 +28,9 @@ public:
     }
 
 private:
+    /// What follows the message of a line that comes with an exception.
+    static std::string ExceptionPart(const std::exception& exception);
+
     std::set<std::string> excludeFromNames = {"Tavo.ToolKit.", "Tavo.Legacy."};
     std::function<std::string(const LogSource&)> customTypeFormatter;
 };
