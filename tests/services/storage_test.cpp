@@ -172,6 +172,9 @@ TEST(RestRequest, KeepsItsFirstBodyAndWritesItsQueryOnce) {
     request.AddQueryParam("k2", "", true);
     EXPECT_EQ(request.Request().Body(), R"({"name":"n","subpath":"s"})");
     EXPECT_EQ(request.Request().Url(), "https://host.example/a?k%201=a%26b&k2=");
+    request.Request().SetUrl("https://host.example/b");
+    request.UpdateRequestUrl();
+    EXPECT_EQ(request.Request().Url(), "https://host.example/b?k%201=a%26b&k2=");
     EXPECT_EQ(JsonHelper::ToJsonExcludingSystemProperties(Json::Parse(R"({"id": "", "Version": 2, "a": 1})")),
               R"({"a":1})");
 }

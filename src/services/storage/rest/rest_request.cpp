@@ -62,8 +62,10 @@ void RestRequest::SetQueryParams(QueryParams params) {
 
 void RestRequest::UpdateRequestUrl() {
     if (!queryParams || Address().size() < 2) return;
-    if (!urlWithoutParams) urlWithoutParams = Address();
-    Request().SetUrl(*urlWithoutParams + queryParams->ToString());
+    // The address takes the query in place of the one that the last call wrote, rather than once more after it.
+    if (!urlWithoutParams || Address() != urlWithParams) urlWithoutParams = Address();
+    urlWithParams = *urlWithoutParams + queryParams->ToString();
+    Request().SetUrl(urlWithParams);
 }
 
 WebRequest& RestRequest::Send(Action completed) {

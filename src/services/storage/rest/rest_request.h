@@ -67,7 +67,8 @@ public:
 
     void AddQueryParam(const std::string& key, std::string value, bool shouldUpdateRequestUrl = false);
     void SetQueryParams(QueryParams params);
-    /// Puts the parameters at the end of the address, in place of those that an earlier call put there.
+    /// Puts the parameters at the end of the address, in place of those that an earlier call put there, unless the
+    /// address has been changed since.
     void UpdateRequestUrl();
 
     /// `completed` runs on a later frame, unless the request is disposed of before.
@@ -138,6 +139,7 @@ private:
     std::shared_ptr<WebRequest> request;
     std::optional<QueryParams> queryParams;
     std::optional<std::string> urlWithoutParams;
+    std::string urlWithParams;
     float lastProgress = 0;
 };
 
