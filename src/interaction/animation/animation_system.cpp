@@ -23,9 +23,21 @@ void Gather(const Transform& from, std::vector<Ref<T>>& found) {
 }  // namespace
 
 void AnimationSystem::Describe(Type<AnimationSystem>& type) {
-    type.Field("statesSettings", &AnimationSystem::statesSettings)
-        .Field("animationComponents", &AnimationSystem::animationComponents)
-        .Method("Play", &AnimationSystem::PlayKey);
+    // Written lists, and those of an original, are taken as they stand, also when empty.
+    type.Property(
+            "statesSettings", [](const AnimationSystem& system) { return system.statesSettings; },
+            [](AnimationSystem& system, std::vector<Ref<AnimateObjectStateSettings>> states) {
+                system.statesSettings = std::move(states);
+                system.listed = true;
+            })
+        .Property(
+            "animationComponents", [](const AnimationSystem& system) { return system.animationComponents; },
+            [](AnimationSystem& system, std::vector<Ref<AnimationComponent>> animations) {
+                system.animationComponents = std::move(animations);
+                system.listed = true;
+            })
+        .Method("Play", &AnimationSystem::PlayKey)
+        .AfterRead(&AnimationSystem::CollectUnlessListed);
 }
 
 void AnimationSystem::Collect() {
@@ -35,12 +47,12 @@ void AnimationSystem::Collect() {
     Gather(transform(), animationComponents);
 }
 
+/// A file is read once all its objects are built, so this sees them as the file has them.
 void AnimationSystem::CollectUnlessListed() {
-    if (!std::exchange(listed, true) && statesSettings.empty() && animationComponents.empty()) Collect();
+    if (!std::exchange(listed, true)) Collect();
 }
 
 void AnimationSystem::Play(std::string_view key, Action whenDone) {
-    CollectUnlessListed();
     const auto animations = WithKey(animationComponents, key);
     done = std::move(whenDone);
     componentsCount = static_cast<int>(animations.size());
@@ -65,7 +77,6 @@ void AnimationSystem::Complete() {
 }
 
 void AnimationSystem::SetImmediately(std::string_view key) {
-    CollectUnlessListed();
     for (const auto& state : WithKey(statesSettings, key)) state->SetImmediately();
 }
 

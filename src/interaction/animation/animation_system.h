@@ -7,8 +7,9 @@
 
 namespace Tavo::ToolKit {
 
-/// Plays all the animations of a window or control that carry one key, and tells when the last has finished. When
-/// content lists neither animations nor states, they are collected once, before the first use.
+/// Plays all the animations of a window or control that carry one key, and tells when the last has finished. A file
+/// that lists neither animations nor states has them collected as the file describes its objects; copies keep the
+/// lists of their original, and nothing adds to them while the app runs.
 class AnimationSystem : public Component {
 public:
     static void Describe(Type<AnimationSystem>& type);
@@ -21,8 +22,6 @@ public:
     void Collect();
 
 private:
-    void WhenCreated() override { CollectUnlessListed(); }
-
     void CollectUnlessListed();
     void CountReport();
     void Complete();

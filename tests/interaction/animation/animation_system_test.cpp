@@ -42,6 +42,32 @@ TEST(AnimationSystem, CompletesOnceAfterTheLastAnimationOfItsKey) {
     EXPECT_FALSE(window);
 }
 
+TEST(AnimationSystem, PlaysWhatItsFileHasActiveWhateverIsActiveLater) {
+    Testing::TestHost host;
+    host.WriteContent("Test/Badge.template.json", R"({"components": {"AnimationSystem": {}}, "children": [
+        {"name": "Star", "components": {"ScaleTweenAnimation": {"key": "Show", "targetValue": 2, "duration": 0.1}}},
+        {"name": "Hidden", "active": false, "components": {
+            "ScaleTweenAnimation": {"key": "Show", "targetValue": 3, "duration": 0.1},
+            "LocalScaleSettings": {"key": "Big", "scale": 9}}}]})");
+    const auto badge = host.Spawn(R"({"template": "Test/Badge", "active": false})");
+    SceneObject& star = badge->transform().Find("Star")->sceneObject();
+    SceneObject& hidden = badge->transform().Find("Hidden")->sceneObject();
+    star.SetActive(false);
+    badge->SetActive(true);
+    star.SetActive(true);
+    hidden.SetActive(true);
+
+    const auto system = badge->GetComponent<AnimationSystem>();
+    int shown = 0;
+    system->Play("Show", [&] { ++shown; });
+    system->SetImmediately("Big");
+    EXPECT_EQ(shown, 0);
+    host.Step(10);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(star.transform().LocalScale(), Vector3(2)) << "the copy's own star";
+    EXPECT_EQ(hidden.transform().LocalScale(), Vector3(1));
+}
+
 TEST(AnimationSystem, MovesAnElementToItsPoints) {
     const struct {
         const char* moves;
