@@ -146,8 +146,7 @@ void InputMT::RemoveMenu(const Ref<InputMTMenu>& menu) { State().menuNavigator.R
 void InputMT::EmulatePressureAndAngle() { State().tracker.EmulatePressureAndAngle(); }
 
 void InputMT::WhenStarted() {
-    PointerTracker& tracker = State().tracker;
-    if (!tracker.mouseActivityDetected) tracker.currentMousePosition = Vector3(Screen::Size() / 2.0f, 0);
+    State().tracker.currentMousePosition = Vector3(Screen::Size() / 2.0f, 0);
     State().menuNavigator.previousAnyKey = MenuNavigator::AnyKey();
 }
 

@@ -132,6 +132,24 @@ TEST_F(Pointer, AReaderAtTheEndOfTheFrameLosesNoTap) {
     EXPECT_EQ(Position(), OnA);
 }
 
+Routine ReadAtAFixedStep(bool* held) {
+    co_await FixedStep();
+    *held = InputMT::GetMouseButton(0);
+}
+
+TEST(PointerStart, CentresThePointerWhenItStarts) {
+    Testing::TestHost host({.width = 1024, .height = 512});
+    host.Spawn(R"({"tag": "MainCamera", "position": [512, 256, -100], "components": {"Camera": {"size": 256}}})");
+    host.user.MouseDown({100, 200});
+    host.Step();
+    bool held = false;
+    Routines::Start(*host.Spawn("{}"), ReadAtAFixedStep(&held));
+    ASSERT_TRUE(host.StepUntil([&] { return held; })) << "the first reader makes the pointer and reads the mouse";
+    EXPECT_EQ(Vector2(InputMT::mousePosition()), Vector2(512, 256)) << "until the next refresh";
+    host.Step();
+    EXPECT_EQ(Vector2(InputMT::mousePosition()), Vector2(100, 200));
+}
+
 TEST_F(Pointer, CamerasPreferenceAndUiDecideWhatIsHit) {
     RaycastUtility cast;
     const auto hit = [&] { return cast.Raycast({OnA, 0}); };
