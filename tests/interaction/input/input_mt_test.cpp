@@ -132,6 +132,21 @@ TEST_F(Pointer, AReaderAtTheEndOfTheFrameLosesNoTap) {
     EXPECT_EQ(Position(), OnA);
 }
 
+Routine ReadAtTheFramesEnd() {
+    co_await EndOfFrame();
+    InputMT::mousePosition();
+}
+
+TEST_F(Pointer, AReadAtTheEndOfAFrameLosesNoClickInTheNext) {
+    user.MouseMove(OnA);
+    host.Step();
+    Messages();
+    Routines::Start(*a, ReadAtTheFramesEnd());
+    host.Step();
+    user.Click(OnA);
+    EXPECT_EQ(Messages(), "a.Enter a.Down a.UpAsButton a.Up ");
+}
+
 Routine ReadAtAFixedStep(bool* held) {
     co_await FixedStep();
     *held = InputMT::GetMouseButton(0);
