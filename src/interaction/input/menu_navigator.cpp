@@ -115,6 +115,7 @@ void MenuNavigator::RefreshMenu(const Ref<InputMTMenu>& menu, const Ref<SceneObj
     bool anyBox = false;
     menu->Process([&](InputMTButton& button) {
         if (button.Selectable) return button.UpdateBounds(totalBounds, anyBox);
+        // Its own key presses where it is now, though no move goes to it.
         button.CalcBounds();
         CheckButton(*menu, button, {});
     });

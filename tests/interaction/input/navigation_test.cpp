@@ -110,11 +110,12 @@ TEST_F(TvNavigation, TheRemoteControlMovesAndPressesThePointer) {
 
     d->Selectable = false;
     d->ButtonName = "Submit";
+    d->transform().SetPosition({700, 300, 0});
     b->ReactToDefault = false;
     user.KeyDown(PadConfirm);
     host.Step();
     EXPECT_TRUE(InputMT::GetMouseButtonDown(0));
-    EXPECT_LT(Distance(InputMT::mousePosition(), Vector3(300, 400, 0)), 0.01f);
+    EXPECT_LT(Distance(InputMT::mousePosition(), Vector3(700, 300, 0)), 0.01f) << "where it is now";
 }
 
 TEST_F(Navigation, HighlightsGrowAndFadeAndTogglesFlip) {
