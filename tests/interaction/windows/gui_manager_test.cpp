@@ -95,6 +95,13 @@ TEST_F(Windows, InputUnlocksWhenExactlyOneIsLeft) {
     EXPECT_FALSE(input->enabled);
 }
 
+TEST_F(Windows, AWindowThatIsGoneIsNotLeftOpen) {
+    Open(WindowType::GalleryMain);
+    DestroyImmediately(Open(WindowType::SettingsWindow)->sceneObject());
+    Open(WindowType::PopUp)->Close();
+    EXPECT_TRUE(input->enabled) << "the gallery's window is the one left";
+}
+
 TEST_F(Windows, AWindowClosesOnceAndInOrder) {
     Ref<SampleWindow> window;
     window = Open(WindowType::PopUp, [&] {
