@@ -46,6 +46,8 @@ struct Item : Component, IScrollObject {
 class Carousel : public testing::Test {
 protected:
     Carousel() {
+        // As the pointer has it, so that a finger does not hold the mouse button as well.
+        Input::SetTouchSimulatesMouse(false);
         host.Spawn(R"({"tag": "MainCamera", "position": [0, 0, -100], "components": {"Camera": {"size": 360}}})");
     }
 
@@ -236,7 +238,6 @@ TEST_F(Carousel, AFingerThatVanishesEndsTheDragWhereItWas) {
 
 TEST_F(Carousel, AFingerElsewhereEndsADragOfTheMouseWithoutAJump) {
     Start(10);
-    Input::SetTouchSimulatesMouse(false);
     host.user.MouseDown(At(600));
     host.Step(3);
     host.user.MouseMove(At(590));
@@ -247,6 +248,16 @@ TEST_F(Carousel, AFingerElsewhereEndsADragOfTheMouseWithoutAJump) {
     host.Step();
     EXPECT_NEAR(FocusedX(), held, 1);
     EXPECT_EQ(Rest(), 0);
+}
+
+TEST_F(Carousel, AHeldMouseIsHeardBesideARestingFinger) {
+    Start(10);
+    host.user.FingerDown(At(0, 300));
+    host.Step();
+    host.ExpectError("Touch not found!");
+    host.user.MouseDown(At(90, 90));
+    host.Step(2);
+    EXPECT_EQ(calls, (Calls{"touch 0", "tap"})) << "the finger takes over again at once, and ends the touch";
 }
 
 TEST_F(Carousel, ASecondFingerElsewhereDoesNotDisturbTheFirst) {

@@ -43,8 +43,7 @@ bool ScrollInputState::HandOverTo(const std::shared_ptr<ScrollInputState>& next)
 
 bool ScrollInputTouchState::IsTouchBegin(bool wasUpdated) {
     if (!InputSystem) return Refuse<ScrollInputTouchState, bool>("InputSystem == null in ScrollInputTouchState");
-    // A finger holds the mouse button too, and must not make this state forget it.
-    if (!wasUpdated && Input::MouseButton(0).held && Input::Touches().empty()) {
+    if (!wasUpdated && Input::MouseButton(0).held) {
         return HandOverTo(std::make_shared<ScrollInputMouseState>(InputSystem));
     }
     for (const Touch& touch : Input::Touches()) {
