@@ -44,7 +44,8 @@ void LidorGalleryItem::SetItem(const Ref<SceneObject>& content) {
 
 void LidorGalleryItem::Move(float distance) {
     if (IsAnyViewOpen() && !myController->IsMoving()) return;
-    transform().SetLocalPosition({getX(), 0, transform().LocalPosition().z});
+    const Vector3 bent = transform().LocalPosition();
+    transform().SetLocalPosition({lastX.value_or(bent.x - offsetX), bent.y - offsetY, bent.z});
     CorvinGalleryItem::Move(distance);
     lastX = transform().LocalPosition().x;
     Bend();
@@ -56,6 +57,8 @@ void LidorGalleryItem::Bend() {
     const float growth = Clamp(extraScale * (1 - std::abs(RelativePos())), 0, extraScale);
     // What a slot lacks of the full size pushes it outwards and down.
     const Vector2 offset = extends * (extraScale - growth) * Vector2(Sign(onArc.x), -1);
+    offsetX = offset.x;
+    offsetY = offset.y;
 
     transform().SetLocalPosition({onArc + offset, transform().LocalPosition().z});
     transform().SetLocalEulerAngles({0, 0, -ToDegrees(angle)});

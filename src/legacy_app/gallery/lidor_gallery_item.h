@@ -17,7 +17,8 @@ public:
     void Move(float distance) override;
     void DoTouch() override;
     void DoInFocus() override;
-    float getX() const override { return lastX.value_or(transform().LocalPosition().x); }
+    /// On the arc, without the push that its size gives it.
+    float getX() const override { return transform().LocalPosition().x - offsetX; }
 
     /// Ends the waving.
     void StopCurrentRoutine() { currentRoutine.Stop(); }
@@ -37,6 +38,8 @@ private:
     Ref<LidorItemController> itemController;
     /// Along the straight row; unknown before the first move.
     std::optional<float> lastX;
+    /// The push outwards and down that the slot is given after bending.
+    float offsetX = 0, offsetY = 0;
     RoutineHandle currentRoutine;
 };
 

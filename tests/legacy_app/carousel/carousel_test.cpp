@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/platform/engine_prefs.h"
@@ -113,7 +114,7 @@ TEST_F(LegacyCarousel, HuntsTheShortWayEvenWithinOneFrame) {
     const auto start = row->ZeroItem();
     row->Hunt(9, 0.5f);
     EXPECT_EQ(Settle(), 9);
-    EXPECT_NEAR(start->getX(), 2 * Pitch, 0.01f);
+    EXPECT_NEAR(start->getX(), 10000 * std::sin(2 * Pitch / 10000), 0.001f) << "on the arc, not along the row";
 
     row->Hunt(4, 0.001f, /*playOnHunt=*/true);
     EXPECT_EQ(Settle(), 4);
@@ -128,6 +129,7 @@ TEST_F(LegacyCarousel, SlotsLieOnAnArcAndGrowInTheCentre) {
     EXPECT_NEAR(right.LocalPosition().x, 199.99f + 12, 0.01f);
     EXPECT_NEAR(right.LocalPosition().y, -2 - 12, 0.01f);
     EXPECT_NEAR(right.LocalEulerAngles().z, 360 - 1.146f, 0.01f);
+    EXPECT_NEAR(row->ItemList().back()->getX(), 199.9867f, 0.001f) << "without the push outwards";
 }
 
 }  // namespace
