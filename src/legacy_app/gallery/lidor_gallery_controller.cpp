@@ -70,8 +70,12 @@ void LidorGalleryController::HighlightPack() {
 void LidorGalleryController::HuntToPressedPack() {
     const RayHit2D hit = Casts::AtPoint2D(Camera::Main()->ScreenToWorld(InputMT::mousePosition()));
     if (!hit || !NameContains(*hit.collider, "PAGINATION")) return;
-    if (const auto button = hit.collider->GetComponent<ButtonItemData>()) {
-        Hunt(button->indexOfObjectInListForPagination, PackHuntSeconds);
+    const auto pressed = hit.collider->GetComponent<ButtonItemData>();
+    if (!pressed) return;
+    Hunt(pressed->indexOfObjectInListForPagination, PackHuntSeconds);
+    indexOfButton = pressed->PuckIndex;
+    for (int pack = 0; pack < std::ssize(PaginationsButtons); ++pack) {
+        if (const auto button = ButtonOf(pack); button && pack != indexOfButton) button->Unselect();
     }
 }
 

@@ -22,6 +22,8 @@ public:
     /// The objects of the stock, up to and including that place, that are advertisements.
     int CountPromosUpTo(int stockIndex) const;
     int CurrentPackOfIndex() const { return currentPackOfIndex; }
+    /// The pack of the pagination button tapped last.
+    int IndexOfButton() const { return indexOfButton; }
 
     /// By pack; unset for a pack without a button.
     std::vector<Ref<MyWobbleReaction>> PaginationsButtons;
@@ -40,6 +42,7 @@ private:
     Ref<SceneObject> partyclsSystem;
     Ref<GalleryRenderController> GRC;
     int currentPackOfIndex = 0;
+    int indexOfButton = 0;
 };
 
 }  // namespace Tavo::Plimsy

@@ -132,5 +132,32 @@ TEST_F(LegacyCarousel, SlotsLieOnAnArcAndGrowInTheCentre) {
     EXPECT_NEAR(row->ItemList().back()->getX(), 199.9867f, 0.001f) << "without the push outwards";
 }
 
+TEST_F(LegacyCarousel, APaginationButtonHuntsToItsPackAndLetsGoOfTheOthersAtOnce) {
+    Build(10);
+    const auto button = [&](int pack, int first, float x) {
+        return host
+            .Spawn(fmt::format(R"({{"name": "PAGINATION {0}", "position": [{2}, 300, 0], "components": {{
+                   "CircleCollider": {{"radius": 40}}, "MyWobbleReaction": {{}},
+                   "ButtonItemData": {{"PuckIndex": {0}, "indexOfObjectInListForPagination": {1}}}}}}})",
+                               pack, first, x))
+            ->GetComponent<MyWobbleReaction>();
+    };
+    row->PaginationsButtons = {button(0, 0, -100), button(1, 6, 100)};
+    for (int index = 6; index < 10; ++index) row->stockList[index]->GetComponent<LidorItemController>()->packIndex = 1;
+    host.Step();
+    ASSERT_TRUE(row->PaginationsButtons[0]->selected);
+
+    host.user.FingerDown(Centre + Vector2(100, 300));
+    host.Step();
+    EXPECT_TRUE(row->IsHunting());
+    EXPECT_EQ(row->IndexOfButton(), 1);
+    EXPECT_FALSE(row->PaginationsButtons[0]->selected);
+    host.user.FingerUp();
+    EXPECT_EQ(Settle(), 6);
+    host.Step();
+    EXPECT_TRUE(row->PaginationsButtons[1]->selected);
+    EXPECT_FALSE(row->PaginationsButtons[0]->selected);
+}
+
 }  // namespace
 }  // namespace Tavo::Plimsy
