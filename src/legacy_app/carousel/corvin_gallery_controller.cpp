@@ -64,6 +64,7 @@ void CorvinGalleryController::WhenCreated() {
 }
 
 void CorvinGalleryController::Init() {
+    aspect = Screen::Aspect();
     if (!cam) cam = Camera::Main();
     for (const Ref<SceneObject>& content : stockList) Park(*content);
     MakeSlots();
@@ -184,7 +185,7 @@ void CorvinGalleryController::FollowTouch() {
 }
 
 void CorvinGalleryController::Fling() {
-    const float speed = 2 * myShitList.getMyShitValue() / Screen::Aspect();
+    const float speed = 2 * myShitList.getMyShitValue() / aspect;
     const float slots = Round(forseToPacksCurve.Evaluate(std::abs(speed)));
     const float distance =
         SnapToSlots(slots * distanceBetweenItems * Sign(speed), zeroItem->getX(), distanceBetweenItems);

@@ -121,6 +121,8 @@ private:
     Ref<Camera> cam;
 
     Ref<CorvinBounds> bounds;
+    /// The screen's, when the slots were built.
+    float aspect = 1;
     GlideProfile speedProfile, dampingProfile;
     std::vector<Ref<CorvinGalleryItem>> itemList;
     Ref<CorvinGalleryItem> zeroItem;

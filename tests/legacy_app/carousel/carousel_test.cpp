@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/platform/engine_prefs.h"
+#include "engine/platform/screen.h"
 #include "legacy_app/carousel/corvin_gallery_controller.h"
 #include "legacy_app/common/legacy_app.h"
 #include "legacy_app/gallery/lidor_gallery_controller.h"
@@ -107,6 +108,19 @@ TEST_F(LegacyCarousel, AHarderFlingGoesFurtherAndTheRingStaysWhole) {
     EXPECT_EQ(Settle(), 1);
     host.user.Drag({1150, 360}, {150, 360}, 4);
     EXPECT_GE(Settle(), 8) << "the finger itself covered five slots";
+}
+
+TEST_F(LegacyCarousel, AFlingIsMeasuredByTheShapeOfTheScreenTheRowWasBuiltFor) {
+    Build(20);
+    const Vector2 from{-240, 0}, to{-320, 0};
+    host.user.Swipe(Centre + from, Centre + to);
+    const int gone = Settle();
+    ASSERT_EQ(gone, 0) << "the gesture must start both flings from the same place";
+
+    Screen::Configure({.size = {720, 720}});
+    const Vector2 centre = Screen::Size() / 2.0f;
+    host.user.Swipe(centre + from, centre + to);
+    EXPECT_EQ(Settle(), gone);
 }
 
 TEST_F(LegacyCarousel, HuntsTheShortWayEvenWithinOneFrame) {
