@@ -94,9 +94,9 @@ void AudioManager::PlayDrawAudio() {
     if (IsLive(drawTrack.sound)) {
         drawTrack.sound->SetPaused(false);
     } else {
-        group.SetVolume(0);
         drawTrack.sound = PlayLoop(drawTrack.group, drawAudio);
     }
+    // From wherever the group stands.
     group.Fade(FadeSeconds, DrawSoundVolume);
 }
 

@@ -33,6 +33,8 @@ TEST(LegacyAudio, TheMusicFollowsThePartOfTheSceneAndTheSwitches) {
     music.ChangeScene(2);
     expectHeard(0.41f, 0);
     music.ChangeScene(3);
+    host.StepSeconds(0.5);
+    EXPECT_NEAR(AudioController::GetGroup("DrawAudio").Volume(), 0.65f, 0.05f) << "on its way down from full";
     expectHeard(0, 0.3f);
     // The pause that the first change leaves behind must not silence the second.
     music.ChangeScene(2);
