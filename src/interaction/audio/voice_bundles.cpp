@@ -63,7 +63,8 @@ bool VoiceBundles::HasPackaged(std::string_view bundleName) const {
 void VoiceBundles::OnLoadComplete(const Ref<DownloadingProgress>& download) {
     if (!download->result) return log.Error(download->responseCode);
     external.Add(download->result);
-    log.Info("Load: " + download->result->ToString());
+    const AssetBundle& bundle = *download->result;
+    log.Info("Load: " + (naming == LogNaming::Name ? bundle.Name() : bundle.ToString()));
 }
 
 void VoiceBundles::GatherPackaged(const std::string& code, const std::vector<std::string>& suffixes) {

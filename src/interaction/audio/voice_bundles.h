@@ -25,7 +25,10 @@ public:
     /// The first bundle of that name among all that the engine has loaded.
     static Ref<AssetBundle> IsLoaded(std::string_view bundleName);
 
-    explicit VoiceBundles(const ILog& log) : log(log) {}
+    /// How the log names a bundle that has arrived.
+    enum class LogNaming { TextForm, Name };
+
+    explicit VoiceBundles(const ILog& log, LogNaming naming = LogNaming::TextForm) : log(log), naming(naming) {}
 
     /// Forgets all bundles, gathers the packaged ones and starts the downloads. No clip is found until `UpdateBundle`.
     void Load(const std::string& languageCode, const std::vector<std::string>& suffixes);
@@ -54,6 +57,7 @@ private:
     void Download(const std::string& bundleName);
 
     const ILog& log;
+    LogNaming naming;
     Stages integral, external;
     /// Those of the last load that had not ended at once.
     std::vector<Ref<DownloadingProgress>> downloads;

@@ -14,7 +14,7 @@ Ref<AdditionalAudioLoadSettings> AdditionalAudioLoadSettings::Instance() {
     return instance;
 }
 
-AudioBundle::AudioBundle() : bundles(LogFactory::CreateFor<AudioBundle>()) {}
+AudioBundle::AudioBundle() : bundles(LogFactory::CreateFor<AudioBundle>(), VoiceBundles::LogNaming::Name) {}
 
 void AudioBundle::WhenCreated() {
     SceneSingleton::WhenCreated();

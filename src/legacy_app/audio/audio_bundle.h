@@ -35,6 +35,8 @@ public:
     const std::string& GetMyLanguage() const { return previousLang; }
     /// Of the last request.
     const Ref<ToolKit::DownloadingProgress>& DownloadingProgress() const { return bundles.LastDownload(); }
+    /// Stages a downloaded bundle; a download that failed is only logged.
+    void OnLoadComplete(const Ref<ToolKit::DownloadingProgress>& download) { bundles.OnLoadComplete(download); }
 
 private:
     void WhenCreated() override;

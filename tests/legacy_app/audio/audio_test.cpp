@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/platform/engine_prefs.h"
 #include "interaction/audio/audio_controller.h"
 #include "legacy_app/audio/audio_bundle.h"
 #include "legacy_app/audio/audio_manager.h"
 #include "legacy_app/audio/sounds_scene_controller.h"
+#include "services/downloads/downloading_progress.h"
 #include "services/services_host.h"
 
 namespace Tavo::Plimsy {
@@ -65,6 +68,16 @@ TEST(LegacyAudio, VoicesChangeWithTheInformationViewAndOnlyAtTheSwap) {
     EXPECT_TRUE(voices->IsIntegralAssetBundles("de"));
     EXPECT_FALSE(voices->IsIntegralAssetBundles("en"));
     EXPECT_TRUE(voices->GetAudioClip("red"));
+}
+
+TEST(LegacyAudio, ADownloadedBundleIsLoggedByItsName) {
+    Testing::ServicesHost host;
+    const auto voices = host.Spawn(R"({"components": {"AudioBundle": {}}})")->GetComponent<AudioBundle>();
+    host.Step(3);
+    voices->OnLoadComplete(
+        New<ToolKit::DownloadingProgress>(ToolKit::BundleVersion("en", "", "", 0), AudioBundle::IsLoaded("en")));
+    const auto lines = host.Log();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) { return line.ends_with("Load: en"); }));
 }
 
 TEST(LegacyAudio, TheSoundsSceneWrapsAndRemembersOnlyStepsForward) {
