@@ -201,13 +201,15 @@ void DrawingUIController::GoHome(const MyWobbleReaction& button) {
 void DrawingUIController::OnNeedStartChoosePencil() {
     if (!pencils->sceneObject().ActiveSelf()) return;
 
+    // Only a pencil that this character shows: one hidden for its paper would be held out of sight.
     std::vector<Ref<MyWobbleReaction>> candidates;
     for (std::size_t index = 1; index + 1 < allPencils.size(); ++index) {
         if (allPencils[index]->sceneObject().ActiveSelf()) candidates.push_back(allPencils[index]);
     }
-    const auto first = candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
+    const Ref<MyWobbleReaction> first =
+        candidates.empty() ? nullptr : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     StartRoutine(RoutineHelper::WaitThenCallback(FirstPencilDelay, [this, first] {
-        DetectCurrentButton(first->sceneObject());
+        if (first) DetectCurrentButton(first->sceneObject());
         isNeedPlayColorSound = true;
     }));
 }

@@ -143,6 +143,26 @@ TEST_F(LegacyScenes, ACharacterWithoutAClickClipOnlyCountsAndPromosDoNotCountAsP
     EXPECT_FALSE(MainSceneManager::Instance->DrawingScene->ActiveSelf());
 }
 
+TEST_F(LegacyScenes, TheFirstPencilIsOneThatTheCharacterShows) {
+    EnterGallery();
+    CloseView();
+    host.user.Tap({640, 360});
+    ASSERT_TRUE(host.StepUntil([] { return MainSceneManager::Instance->isCanEnableNextPrevBtns; }, 1200));
+    const auto pencils = FindSceneObject("Pencils")->GetComponentsInChildren<MyWobbleReaction>(true);
+    for (int choice = 0; choice < 40; ++choice) {
+        MainSceneManager::Instance->StartChoosePencil();
+        host.StepSeconds(0.35);
+        for (const auto& pencil : pencils) {
+            if (pencil->selected) EXPECT_TRUE(pencil->sceneObject().ActiveSelf()) << pencil->Name();
+        }
+    }
+
+    for (const auto& pencil : pencils) pencil->sceneObject().SetActive(!pencil->IsColorBtn());
+    MainSceneManager::Instance->StartChoosePencil();
+    host.StepSeconds(0.35);
+    EXPECT_TRUE(host.UnexpectedErrors().empty()) << "with none to choose, none is chosen";
+}
+
 TEST_F(LegacyScenes, TheChooseScreenBeckonsOnlyWhileItShows) {
     EnterGallery();
     CloseView();
