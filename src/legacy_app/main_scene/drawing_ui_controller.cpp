@@ -226,7 +226,8 @@ void DrawingUIController::SelectTool(const Ref<MyWobbleReaction>& tool) {
 
 void DrawingUIController::SetColor(const Ref<MyWobbleReaction>& button) {
     const auto voices = AudioBundle::Instance();
-    if (voices && isNeedPlayColorSound && AudioController::GetGroup(PrefsNames::VoiceMain).SoundsCount() == 0) {
+    if (voices && !button->nameOfSound.empty() && isNeedPlayColorSound &&
+        AudioController::GetGroup(PrefsNames::VoiceMain).SoundsCount() == 0) {
         AudioController::Play(PrefsNames::VoiceGroupName, voices->GetAudioClip(button->nameOfSound));
     }
     SelectTool(button);
