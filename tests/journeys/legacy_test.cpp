@@ -6,6 +6,8 @@
 #include "drawing/commands/stage_draw.h"
 #include "drawing/contour/contour_analyzis_settings.h"
 #include "drawing/contour/contour_drawable.h"
+#include "engine/core/strings.h"
+#include "engine/platform/engine_prefs.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/search.h"
 #include "interaction/audio/audio.h"
@@ -142,6 +144,23 @@ TEST(LegacyScreens, ADemonstrationShowsThePencilUnderTheFinger) {
     app.PressBack();
     app.WaitFor(AppScreen::Gallery);
     EXPECT_EQ(FindComponents<TouchEffect>(true).size(), 1u);
+}
+
+TEST(LegacyScreens, ACharacterTappedAgainAndAgainWhileItOpensOpensOnce) {
+    LegacyDriver app;
+    app.EnterGallery();
+    const std::string centre = app.WaitForCentre();
+    const std::string character(Strings::Split(centre, ' ').back());
+    int drawings = 0;
+    MainSceneManager::Instance->StartChoosePencil.Subscribe([&] { ++drawings; });
+    for (int tap = 0; tap < 10; ++tap) {
+        app.TapAt(Screen::Size() / 2.0f);
+        app.host.Step(6);
+    }
+    app.WaitUntil("the drawing to begin", [] { return MainSceneManager::Instance->isCanEnableNextPrevBtns; });
+    app.host.StepSeconds(3);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(EnginePrefs::GetInt(character + "_drawingCount"), 1);
 }
 
 TEST(LegacyScreens, BothFrontEndsShareTheirPaintings) {

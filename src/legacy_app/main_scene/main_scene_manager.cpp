@@ -143,7 +143,7 @@ void MainSceneManager::FadeMainInTimeSound() {
 }
 
 void MainSceneManager::StartAnimOnClickedCharacter(const Ref<SceneObject>& character) {
-    if (!character || IsCharacterSelected) return;
+    if (!character) return;
     CountOpening(*character);
     const auto data = character->GetComponent<MainScenCharacterItemData>();
     if (!data->clickAnimation) return;
