@@ -163,6 +163,23 @@ TEST(LegacyScreens, ACharacterTappedAgainAndAgainWhileItOpensOpensOnce) {
     EXPECT_EQ(EnginePrefs::GetInt(character + "_drawingCount"), 1);
 }
 
+TEST(LegacyScreens, AViewOverTheDrawingLeavesItThePressesButNotTheBackKey) {
+    LegacyDriver app;
+    app.EnterGallery();
+    app.TapTile("fish");
+    app.WaitForOpenZones();
+    app.Tap("Pencils/Red");
+    UIView::Open("Info", VornAppUIViewMode::InfoView);
+    app.host.Step(3);
+
+    const Ref<MainSceneManager> manager = MainSceneManager::Instance;
+    app.PressBack();
+    app.host.StepSeconds(2);
+    EXPECT_TRUE(manager) << "the back key is the view's";
+    app.Tap("Pencils/Blue");
+    EXPECT_EQ(ToHtmlColor(ToColor(ContourAnalyzisSettings::Instance()->MarkerColor)), "#3FA9F5FF");
+}
+
 TEST(LegacyScreens, BothFrontEndsShareTheirPaintings) {
     const Testing::TemporaryFolder data;
     const AppOptions device{.width = 480, .height = 270, .dataFolder = data.Path()};

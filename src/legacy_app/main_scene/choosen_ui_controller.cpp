@@ -54,9 +54,8 @@ void ChoosenUIController::SetPosition() {
 }
 
 void ChoosenUIController::EachFrame() {
-    if (IsAnyViewOpen()) return;
     if (InputMT::GetMouseButtonDown(0)) HandlePress();
-    if (Input::KeyState(Key::Escape).wentUp) DetectCurrentBtn(homeBtn);
+    if (Input::KeyState(Key::Escape).wentUp && !IsAnyViewOpen()) DetectCurrentBtn(homeBtn);
 }
 
 void ChoosenUIController::HandlePress() {

@@ -136,7 +136,7 @@ void DrawingUIController::WhenStarted() {
 
 void DrawingUIController::EachFrame() {
     if (Manager().DrawingScene->ActiveSelf() && Manager().isCanEnableNextPrevBtns) SiwitchArrowBtns();
-    if (InputMT::GetMouseButtonDown(0) && !IsAnyViewOpen()) DetectCurrentButton(PressedObject());
+    if (InputMT::GetMouseButtonDown(0)) DetectCurrentButton(PressedObject());
     if (Input::KeyState(Key::Escape).wentUp && !IsAnyViewOpen())
         DetectCurrentButton(homeBtn->transform().Parent()->sceneObject());
 

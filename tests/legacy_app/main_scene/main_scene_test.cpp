@@ -163,6 +163,22 @@ TEST_F(LegacyScenes, TheFirstPencilIsOneThatTheCharacterShows) {
     EXPECT_TRUE(host.UnexpectedErrors().empty()) << "with none to choose, none is chosen";
 }
 
+TEST_F(LegacyScenes, AViewOverTheChoiceLeavesItThePressesButNotTheBackKey) {
+    EnterGallery();
+    CloseView();
+    MainSceneManager::Instance->StartChoose();
+    UIView::Open("Info", VornAppUIViewMode::InfoView);
+    host.Step(3);
+
+    host.user.Press(Key::Escape);
+    host.Step(3);
+    EXPECT_FALSE(Fading::IsFading()) << "the back key is the view's";
+    const Ref<Camera> camera = FindSceneObject("UI Camera")->GetComponent<Camera>();
+    host.user.Tap(camera->WorldToScreen(FindSceneObject("Choose/Home")->transform().Position()));
+    host.Step(3);
+    EXPECT_TRUE(Fading::IsFading());
+}
+
 TEST_F(LegacyScenes, TheChooseScreenBeckonsOnlyWhileItShows) {
     EnterGallery();
     CloseView();
