@@ -10,18 +10,17 @@ namespace fs = std::filesystem;
 /// A directory as it was listed: its subdirectories and its files, each in the order of the listing.
 struct Listing {
     fs::path path;
-    bool isLink = false;
     std::vector<Listing> folders;
     std::vector<fs::path> files;
 };
 
-/// A link to a folder is listed but not entered: it could lead out of the tree, or back into it without end.
-Listing List(const fs::path& path, bool isLink) {
-    Listing listing{path, isLink, {}, {}};
-    if (isLink) return listing;
+/// Links are followed. One that leads back up makes the tree endless, and the system's error for too many links in
+/// a path ends the listing.
+Listing List(const fs::path& path) {
+    Listing listing{path, {}, {}};
     for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
         if (entry.is_directory()) {
-            listing.folders.push_back(List(entry.path(), entry.is_symlink()));
+            listing.folders.push_back(List(entry.path()));
         } else {
             listing.files.push_back(entry.path());
         }
@@ -33,12 +32,8 @@ Listing List(const fs::path& path, bool isLink) {
 void Copy(const Listing& source, const fs::path& target) {
     for (const Listing& folder : source.folders) {
         const fs::path copy = target / folder.path.filename();
-        if (folder.isLink) {
-            fs::copy_symlink(folder.path, copy);
-        } else {
-            fs::create_directories(copy);
-            Copy(folder, copy);
-        }
+        fs::create_directories(copy);
+        Copy(folder, copy);
     }
     for (const fs::path& file : source.files) fs::copy_file(file, target / file.filename());
 }
@@ -60,7 +55,7 @@ void CopyDirectory(const fs::path& source, const fs::path& target) {
     if (!fs::is_directory(source)) return;
 
     // Listed before anything is made, so that a target inside the source is not copied into itself without end.
-    const Listing listing = List(source, false);
+    const Listing listing = List(source);
     fs::create_directories(target);
     Copy(listing, target);
 }

@@ -12,8 +12,9 @@ void EnsureDirectory(std::string_view path, bool ignoreAfterSlash = false);
 /// Deletes all that is in the directory, if there is one. Links are removed, never followed.
 void ClearDirectory(const std::filesystem::path& path);
 
-/// Copies a tree, if there is one: in each directory the subdirectories first, then the files. A link to a folder
-/// is copied as a link. It stops with an error at the first file that the target already has.
+/// Copies a tree, if there is one: in each directory the subdirectories first, then the files. Links are followed,
+/// and one that leads back up fails before anything is copied. It stops with an error at the first file that the
+/// target already has.
 void CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target);
 
 }  // namespace Tavo::ToolKit::DirectoryUtilities

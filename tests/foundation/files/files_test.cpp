@@ -72,7 +72,7 @@ TEST(DirectoryUtilities, CopiesSubdirectoriesBeforeFilesAndStopsAtTheFirstFailur
     EXPECT_EQ(Files::ReadText(target / "c"), "kept");
 }
 
-TEST(DirectoryUtilities, CopiesLinksToFoldersAsLinks) {
+TEST(DirectoryUtilities, FollowsLinksToFoldersAndFailsOnOneThatLeadsBackUp) {
     using namespace DirectoryUtilities;
     const Testing::TemporaryFolder folder;
     const Path source = folder.Path() / "source";
@@ -81,13 +81,22 @@ TEST(DirectoryUtilities, CopiesLinksToFoldersAsLinks) {
     Files::Write(folder.Path() / "outside/file", "outside");
     EnsureDirectory((source / "inner/").string());
     Files::Write(source / "inner/file", "inner");
-    std::filesystem::create_directory_symlink(source, source / "inner/loop");
     std::filesystem::create_directory_symlink(folder.Path() / "outside", source / "outside");
 
     CopyDirectory(source, target);
     EXPECT_EQ(Files::ReadText(target / "inner/file"), "inner");
-    EXPECT_EQ(std::filesystem::read_symlink(target / "inner/loop"), source);
-    EXPECT_EQ(std::filesystem::read_symlink(target / "outside"), folder.Path() / "outside");
+    EXPECT_FALSE(std::filesystem::is_symlink(target / "outside"));
+    EXPECT_EQ(Files::ReadText(target / "outside/file"), "outside");
+
+    std::filesystem::remove_all(target);
+    std::filesystem::create_directory_symlink(source, source / "inner/up");
+    try {
+        CopyDirectory(source, target);
+        ADD_FAILURE() << "a loop was copied";
+    } catch (const std::filesystem::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::too_many_symbolic_link_levels);
+    }
+    EXPECT_FALSE(Files::FolderExists(target));
 }
 
 }  // namespace
