@@ -137,6 +137,11 @@ TEST_F(Gallery, TheCarouselsFollowEachOtherWithoutBouncingBack) {
 
 TEST_F(Gallery, NoTileIsLeftEmptyWhenSeveralWrapInOneStep) {
     OpenGallery();
+    const auto views = [] {
+        return std::pair(FindComponents<ScrollBadge>(true).size(), FindComponents<ScrollBackground>(true).size());
+    };
+    // The pools grow only until they hold what the five tiles can show at once.
+    std::optional<std::pair<std::size_t, std::size_t>> viewsAtFirst;
     const Texts ring{"cat", "fish", "car", "rocket", "butterfly", "owl"};
     for (const int target : {3, 1, 4, 0, 2, 5, 3}) {
         Scroll("Characters")->Hunt(target, 0);
@@ -144,6 +149,8 @@ TEST_F(Gallery, NoTileIsLeftEmptyWhenSeveralWrapInOneStep) {
         Texts expected;
         for (int slot = -2; slot <= 2; ++slot) expected.push_back(ring[(target + slot + 6) % 6]);
         EXPECT_EQ(ShownCharacters(), expected);
+        if (!viewsAtFirst) viewsAtFirst = views();
+        EXPECT_EQ(views(), *viewsAtFirst) << "a refilled tile gives its badges and background back";
     }
 }
 
