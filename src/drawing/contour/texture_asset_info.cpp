@@ -1,5 +1,8 @@
 #include "drawing/contour/texture_asset_info.h"
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/type.h"
 #include "engine/render/texture.h"
 
@@ -33,12 +36,14 @@ bool TextureAssetInfo::operator==(const TextureAssetInfo& other) const {
            Approximately(recordedSize, other.recordedSize);
 }
 
-std::size_t TextureAssetInfo::Hash() const {
+std::int32_t TextureAssetInfo::Hash() const {
     // Recorded sizes are whole pixel counts, which the tolerance of == never blurs.
-    const std::hash<std::optional<std::string>> hash;
-    const std::hash<float> hashSide;
-    const std::size_t size = hashSide(recordedSize.x) * 33 ^ hashSide(recordedSize.y);
-    return (hash(TexID()) * 33 ^ hash(recordedId)) * 33 ^ size;
+    // Each hash is cut to 32 bits, and they are combined with wrapping arithmetic.
+    const auto hash = [](const auto& value) {
+        return static_cast<std::uint32_t>(std::hash<std::remove_cvref_t<decltype(value)>>()(value));
+    };
+    const std::uint32_t size = hash(recordedSize.x) * 33 ^ hash(recordedSize.y);
+    return static_cast<std::int32_t>((hash(TexID()) * 33 ^ hash(recordedId)) * 33 ^ size);
 }
 
 }  // namespace Tavo::ToolKit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
     bool HasChanged() const { return *this != TextureAssetInfo(Tex()); }
 
     bool operator==(const TextureAssetInfo& other) const;
-    std::size_t Hash() const;
+    std::int32_t Hash() const;
 
 private:
     AssetWeakref reference;
