@@ -52,7 +52,8 @@ void RoundRectMesh::UpdateFrame() {
         UpdateMat();
         UpdateCollider();
     }
-    // Last, so that the shadow does not lag a frame behind.
+    // Last, so that the shadow gets this frame's material and shape. Without the material it is no shadow yet, and
+    // would draw itself white.
     if (shadowObject) DriveShadow(*shadowObject);
 }
 
