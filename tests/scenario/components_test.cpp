@@ -152,6 +152,18 @@ TEST(SuperCam2, KeepsTheCameraThatWasMainWhenItStarted) {
     EXPECT_EQ(focus->SaveCam().size, 100);
 }
 
+TEST(SuperCam2, TakesTheMainCameraWhenAskedBeforeItsStartOrAfterItsCameraHasGone) {
+    TestHost host;
+    const auto first = host.Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"size": 100}}})");
+    const auto focus = host.Spawn(R"({"components": {"SuperCam2": {}}})")->GetComponent<SuperCam2>();
+    EXPECT_EQ(focus->SaveCam().size, 100);
+    host.Step();
+    Destroy(first);
+    host.Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"size": 50}}})");
+    host.Step();
+    EXPECT_EQ(focus->SaveCam().size, 50);
+}
+
 TEST(SomeUtils, RecoloursOnlyPixelsNearTheSourceColour) {
     Color32 same{200, 0, 0, 7}, far{0, 255, 0, 7};
     for (Color32* pixel : {&same, &far}) SomeUtils::ChangeColor(*pixel, {200, 0, 0, 255}, {1, 2, 3, 255});
