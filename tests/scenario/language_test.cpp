@@ -115,6 +115,8 @@ TEST_F(Language, MacrosOutliveThePlayerAndTheObjectsThatDefinedThem) {
 }
 
 TEST_F(Language, RunawayScenariosAreErrorsThatStopOnlyTheirPlayer) {
+    // Each call of this macro opens 250 blocks, so its calls alone would run out of stack in a sanitised build before
+    // they are too many.
     std::string deepInside = "macro deep\n";
     for (int depth = 1; depth < 250; ++depth) deepInside += std::string(depth, ' ') + "nested\n";
     deepInside += std::string(250, ' ') + "deep\ndeep";
