@@ -105,6 +105,8 @@ void GuiManager::CloseAllWindows() {
     for (const OpenedWindow& window : newestFirst) {
         if (BeginClosing(window.view)) FinishClosing(window.view);
     }
+    // Windows that went without the manager are forgotten only here.
+    std::erase_if(openedWindows, [](const OpenedWindow& entry) { return !entry.view; });
 }
 
 bool GuiManager::BeginClosing(const Ref<BaseView>& window) {
@@ -115,8 +117,7 @@ bool GuiManager::BeginClosing(const Ref<BaseView>& window) {
 void GuiManager::FinishClosing(const Ref<BaseView>& window) {
     if (window) Guarded([&] { window->Dispose(); });
     if (window) Destroy(window->sceneObject());
-    // Windows that went with their scene no longer count either.
-    std::erase_if(openedWindows, [&](const OpenedWindow& entry) { return !entry.view || entry.view == window; });
+    std::erase_if(openedWindows, [&](const OpenedWindow& entry) { return entry.view == window; });
 }
 
 }  // namespace Tavo::ToolKit

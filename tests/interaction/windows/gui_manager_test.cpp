@@ -95,11 +95,16 @@ TEST_F(Windows, InputUnlocksWhenExactlyOneIsLeft) {
     EXPECT_FALSE(input->enabled);
 }
 
-TEST_F(Windows, AWindowThatIsGoneIsNotLeftOpen) {
+TEST_F(Windows, AWindowDestroyedWithoutTheManagerCountsUntilAllAreClosed) {
     Open(WindowType::GalleryMain);
     DestroyImmediately(Open(WindowType::SettingsWindow)->sceneObject());
     Open(WindowType::PopUp)->Close();
-    EXPECT_TRUE(input->enabled) << "the gallery's window is the one left";
+    EXPECT_FALSE(input->enabled) << "the settings window is still listed";
+
+    gui->CloseAllWindows();
+    Open(WindowType::GalleryMain);
+    Open(WindowType::PopUp)->Close();
+    EXPECT_TRUE(input->enabled) << "closing all forgot it";
 }
 
 TEST_F(Windows, AWindowClosesOnceAndInOrder) {
