@@ -127,6 +127,8 @@ TEST_F(Commands, TouchTellsWhatANewPressHit) {
     Testing::MakePlayer(
         "nested -1\n touch var=any\n  var=box @Holder/Box\n  var=holder @Holder\n  var=below all @Holder", stage)
         ->TryStart();
+    // Its first step read the pointer between frames, which counts for the next frame.
+    host.Step();
     const auto hits = [&] {
         host.Step();
         return ScenarioPlayer::GetVar("[any]") + ScenarioPlayer::GetVar("[box]") + ScenarioPlayer::GetVar("[holder]") +

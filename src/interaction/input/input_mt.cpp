@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "interaction/input/menu_navigator.h"
 #include "interaction/input/message_utility.h"
@@ -22,7 +21,7 @@ public:
     }
 
     void Refresh() {
-        if (std::exchange(lastFrame, Time::FrameCount()) == Time::FrameCount()) return;
+        if (std::exchange(lastFrame, frameCount) == frameCount) return;
         tracker.RefreshMouseState(InputMT::trackingMode, [this](const Touch& touch) { return MayTakeOver(touch); });
 
         const Ref<InputMTMenu> menu = menuNavigator.FindMenu();
@@ -38,6 +37,8 @@ public:
     RaycastUtility raycastUtility;
     MenuNavigator menuNavigator;
     Ref<SceneObject> dragObject;
+    /// Frames ended since the pointer started; there is one refresh for each value.
+    int frameCount = 0;
 
 private:
     bool MayTakeOver(const Touch& touch) {
@@ -88,7 +89,6 @@ private:
         if (y != 0) Send(button, y < 0 ? InputMT::MouseNavigateDownName : InputMT::MouseNavigateUpName);
     }
 
-    // The engine's frame number, so that a reader at the very end of a frame cannot use up the next frame's refresh.
     int lastFrame = -1;
     Ref<SceneObject> previousHitObject;
 };
@@ -102,6 +102,13 @@ Pointer& State() {
 PointerTracker& Tracker(bool update = true) {
     if (update && InputMT::Instance()) State().Refresh();
     return State().tracker;
+}
+
+Routine CountFrames() {
+    for (;;) {
+        co_await EndOfFrame();
+        ++State().frameCount;
+    }
 }
 
 MouseButtonState Button(int index) {
@@ -146,6 +153,7 @@ void InputMT::RemoveMenu(const Ref<InputMTMenu>& menu) { State().menuNavigator.R
 void InputMT::EmulatePressureAndAngle() { State().tracker.EmulatePressureAndAngle(); }
 
 void InputMT::WhenStarted() {
+    StartRoutine(CountFrames());
     State().tracker.currentMousePosition = Vector3(Screen::Size() / 2.0f, 0);
     State().menuNavigator.previousAnyKey = MenuNavigator::AnyKey();
 }

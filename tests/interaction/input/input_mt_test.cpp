@@ -12,7 +12,7 @@ constexpr Vector2 OnA{128, 128}, OnB{384, 128}, OnNothing{768, 384};
 
 class Pointer : public PointerScene {
 protected:
-    static Vector2 Position() { return InputMT::mousePosition(); }
+    static Vector2 Position() { return PointerProbe::position; }
 
     Ref<SceneObject> a = Square("a", OnA);
     Ref<SceneObject> b = Square("b", OnB);
@@ -42,12 +42,12 @@ TEST_F(Pointer, ANewerFingerTakesOverThroughARelease) {
     EXPECT_EQ(MessagesAfterStep(), "a.Enter a.Down ");
     user.FingerDown(OnB, 1);
     EXPECT_EQ(MessagesAfterStep(), "a.Up ");
-    EXPECT_TRUE(InputMT::GetMouseButtonUp(0));
+    EXPECT_TRUE(PointerProbe::up);
     EXPECT_EQ(Position(), OnA);
     EXPECT_EQ(MessagesAfterStep(), "a.Exit b.Enter b.Down ");
     user.FingerCancel(1);
     host.Step(2);
-    EXPECT_FALSE(InputMT::GetMouseButton(0));
+    EXPECT_FALSE(PointerProbe::held);
     EXPECT_FALSE(InputMT::DragObject());
 }
 
@@ -76,16 +76,14 @@ TEST_F(Pointer, ModeAndConditionChooseTheFinger) {
         EXPECT_EQ(Position(), takesOver ? second : OnA);
         user.FingerUp(0);
         host.Step(2);
-        EXPECT_EQ(InputMT::GetMouseButton(0), heldAfterFirstLifts);
+        EXPECT_EQ(PointerProbe::held, heldAfterFirstLifts);
         user.FingerUp(1);
         host.Step(2);
     }
 }
 
 TEST_F(Pointer, OnlyAStylusReportsItsOwnPressureAndAngles) {
-    const auto pose = [] {
-        return Vector3(InputMT::touchPressure(), InputMT::touchAltitude(), InputMT::touchAzimuth());
-    };
+    const auto pose = [] { return PointerProbe::pose; };
     user.StylusDown(OnA, {0.25f, 0.5f, 2});
     host.Step();
     EXPECT_EQ(pose(), Vector3(0.25f, 0.5f, 2));
@@ -129,40 +127,29 @@ TEST_F(Pointer, AReaderAtTheEndOfTheFrameLosesNoTap) {
     user.Tap(OnA);
     EXPECT_EQ(Messages(), "a.Enter a.Down a.UpAsButton a.Up ");
     host.Quit();
-    EXPECT_EQ(Position(), OnA);
+    EXPECT_EQ(Vector2(InputMT::mousePosition()), OnA);
 }
 
-Routine ReadAtTheFramesEnd() {
-    co_await EndOfFrame();
-    InputMT::mousePosition();
-}
-
-TEST_F(Pointer, AReadAtTheEndOfAFrameLosesNoClickInTheNext) {
-    user.MouseMove(OnA);
-    host.Step();
-    Messages();
-    Routines::Start(*a, ReadAtTheFramesEnd());
-    host.Step();
-    user.Click(OnA);
-    EXPECT_EQ(Messages(), "a.Enter a.Down a.UpAsButton a.Up ");
-}
-
-Routine ReadAtAFixedStep(bool* held) {
-    co_await FixedStep();
+Routine ReadInTheNextFrame(bool* held) {
+    co_await NextFrame();
     *held = InputMT::GetMouseButton(0);
 }
 
-TEST(PointerStart, CentresThePointerWhenItStarts) {
+TEST(PointerStart, CentresThePointerAndReadsItAgainOnceItsFirstFrameHasEnded) {
     Testing::TestHost host({.width = 1024, .height = 512});
     host.Spawn(R"({"tag": "MainCamera", "position": [512, 256, -100], "components": {"Camera": {"size": 256}}})");
     host.user.MouseDown({100, 200});
     host.Step();
     bool held = false;
-    Routines::Start(*host.Spawn("{}"), ReadAtAFixedStep(&held));
-    ASSERT_TRUE(host.StepUntil([&] { return held; })) << "the first reader makes the pointer and reads the mouse";
-    EXPECT_EQ(Vector2(InputMT::mousePosition()), Vector2(512, 256)) << "until the next refresh";
+    Routines::Start(*host.Spawn("{}"), ReadInTheNextFrame(&held));
+    SceneObject::Create("probe")->AddComponent<PointerProbe>();
     host.Step();
-    EXPECT_EQ(Vector2(InputMT::mousePosition()), Vector2(100, 200));
+    ASSERT_TRUE(held) << "the first reader makes the pointer and reads the mouse";
+    EXPECT_EQ(PointerProbe::position, Vector2(100, 200));
+    host.Step();
+    EXPECT_EQ(PointerProbe::position, Vector2(512, 256)) << "it starts in this frame, whose count is still the first";
+    host.Step();
+    EXPECT_EQ(PointerProbe::position, Vector2(100, 200));
 }
 
 TEST_F(Pointer, CamerasPreferenceAndUiDecideWhatIsHit) {

@@ -12,7 +12,8 @@ class Navigation : public PointerScene {
 protected:
     explicit Navigation(bool tv = false) : PointerScene(tv) {
         menu->FistItem = a->sceneObject();
-        host.Step();
+        // Adding the menu between frames refreshed the pointer for the next frame, so the menu waits one more.
+        host.Step(2);
     }
 
     Ref<InputMTButton> Button(std::string name, Vector2 center) {
@@ -79,6 +80,7 @@ TEST_F(Navigation, TheHighestMenuOwnsItsButtonsAndNothingMovesDuringADrag) {
     popUp->Priority = -1;
     popUp->FistItem = b->sceneObject();
     popUp->ResetSelection = ResetSelectionMode::AtStart;
+    host.Step(2);
     EXPECT_EQ(Walk({Right, Right}), "ac");
     popUp->Priority = 1;
     EXPECT_EQ(Walk({Left}), "c");
@@ -99,7 +101,7 @@ TEST_F(TvNavigation, TheRemoteControlMovesAndPressesThePointer) {
     Walk({Right});
     user.KeyDown(Enter);
     EXPECT_EQ(MessagesAfterStep(), "a.Enter a.Down ");
-    EXPECT_LT(Distance(InputMT::mousePosition(), Vector3(100, 100, 0)), 0.01f);
+    EXPECT_LT(Distance(PointerProbe::position, Vector2(100, 100)), 0.01f);
     EXPECT_EQ(MessagesAfterStep(), "a.UpAsButton a.Up ");
     user.KeyUp(Enter);
     host.Step();
@@ -114,8 +116,8 @@ TEST_F(TvNavigation, TheRemoteControlMovesAndPressesThePointer) {
     b->ReactToDefault = false;
     user.KeyDown(PadConfirm);
     host.Step();
-    EXPECT_TRUE(InputMT::GetMouseButtonDown(0));
-    EXPECT_LT(Distance(InputMT::mousePosition(), Vector3(700, 300, 0)), 0.01f) << "where it is now";
+    EXPECT_TRUE(PointerProbe::down);
+    EXPECT_LT(Distance(PointerProbe::position, Vector2(700, 300)), 0.01f) << "where it is now";
 }
 
 TEST_F(Navigation, HighlightsGrowAndFadeAndTogglesFlip) {

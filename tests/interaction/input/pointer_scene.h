@@ -28,11 +28,30 @@ public:
     int drags = 0;
 };
 
+/// What the pointer tells a component late in each frame, as the app's components read it. A read between frames
+/// would count for the next frame and use up its refresh.
+class PointerProbe : public Component {
+public:
+    static inline Vector2 position{0};
+    static inline bool held = false, down = false, up = false;
+    static inline Vector3 pose{0};
+
+private:
+    void EachFrameLate() override {
+        position = InputMT::mousePosition();
+        held = InputMT::GetMouseButton(0);
+        down = InputMT::GetMouseButtonDown(0);
+        up = InputMT::GetMouseButtonUp(0);
+        pose = {InputMT::touchPressure(), InputMT::touchAltitude(), InputMT::touchAzimuth()};
+    }
+};
+
 /// A scene whose world units are the screen's pixels.
 class PointerScene : public testing::Test {
 protected:
     explicit PointerScene(bool tv = false) : host({.width = 1024, .height = 512, .tv = tv}) {
         host.Spawn(R"({"tag": "MainCamera", "position": [512, 256, -100], "components": {"Camera": {"size": 256}}})");
+        SceneObject::Create("probe")->AddComponent<PointerProbe>();
         InputMT::Instance();
         host.Step(10);
     }
