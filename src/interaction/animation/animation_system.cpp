@@ -23,7 +23,7 @@ void Gather(const Transform& from, std::vector<Ref<T>>& found) {
 }  // namespace
 
 void AnimationSystem::Describe(Type<AnimationSystem>& type) {
-    // Written lists, and those of an original, are taken as they stand, also when empty.
+    // Written lists, and those of the object copied, are taken as they stand, also when empty.
     type.Property(
             "statesSettings", [](const AnimationSystem& system) { return system.statesSettings; },
             [](AnimationSystem& system, std::vector<Ref<AnimateObjectStateSettings>> states) {

@@ -8,8 +8,8 @@
 namespace Tavo::ToolKit {
 
 /// Plays all the animations of a window or control that carry one key, and tells when the last has finished. A file
-/// that lists neither animations nor states has them collected as the file describes its objects; copies keep the
-/// lists of their original, and nothing adds to them while the app runs.
+/// that lists neither animations nor states has them collected as the file describes its objects; a copy keeps the
+/// lists of the object it copies, and nothing adds to them while the app runs.
 class AnimationSystem : public Component {
 public:
     static void Describe(Type<AnimationSystem>& type);
