@@ -13,6 +13,7 @@
 #include "engine/render/gpu/device.h"
 #include "engine/scene/search.h"
 #include "journeys/app_driver.h"
+#include "journeys/legacy_driver.h"
 #include "journeys/process_facts.h"
 #include "support/frame_meter.h"
 
@@ -170,6 +171,28 @@ void WholeJourney(benchmark::State& state) {
     state.SetLabel(label);
 }
 
+/// The older front end from its start through the cat's drawing and show, and home again. The process is the
+/// benchmark's own, so its peak is the older front end's.
+void LegacyDrawing(benchmark::State& state) {
+    LegacyDriver app(FullSize);
+    // Off screen nothing else waits for the pictures, and the driver would queue them by the dozen.
+    app.host.aroundFrame = Testing::MeasureFrame;
+    app.EnterGallery();
+    app.host.StepSeconds(2);
+    const double inGallery = ThisProcess::ResidentMegabytes();
+    for (auto _ : state) {
+        app.TapTile("cat");
+        app.WaitFor(AppScreen::Draw);
+        app.FinishDrawing();
+        app.WaitForEndOfShow();
+        app.Tap("Bar/Home");
+        app.WaitFor(AppScreen::Gallery);
+    }
+    const auto megabytes = [](double amount) { return fmt::format("{:.0f} MB", amount); };
+    state.SetLabel(Figure("resident in the gallery", megabytes(inGallery), "none") +
+                   Figure("peak memory", megabytes(ThisProcess::PeakMegabytes()), "200 MB"));
+}
+
 /// What the app holds at one moment.
 struct Holdings {
     std::int64_t heapBytes = 0;
@@ -246,6 +269,7 @@ BENCHMARK(GalleryFrame)->Name("Frame/gallery")->Apply(FrameByFrame);
 BENCHMARK(DrawFrame)->Name("Frame/draw")->Apply(FrameByFrame);
 BENCHMARK(PlayFrame)->Name("Frame/play")->Apply(FrameByFrame);
 BENCHMARK(WholeJourney)->Name("Journey/frames")->Apply(Once)->UseManualTime();
+BENCHMARK(LegacyDrawing)->Name("Legacy/drawing")->Apply(Once);
 BENCHMARK(TwentyDrawings)->Name("Journey/growth")->Apply(Once);
 BENCHMARK(IdleGallery)->Name("Idle/gallery")->Apply(Once);
 
