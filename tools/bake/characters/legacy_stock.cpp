@@ -86,8 +86,11 @@ Json Wrapper(const Sources& sources, const Character& character, int pack) {
     const Json components =
         ValueAt(sources.ReadJson(character.Folder() + Layout::CharacterDescription), {"components"});
 
+    // The gallery covers it with its pack's background before the screen is first uncovered, so it is never drawn, and
+    // its picture is never decoded.
     const Json art = Json::Members{
         {"name", "ART"},
+        {"active", false},
         {"position", JsonOf(Vector3(0, 0, 10))},
         {"scale", ArtScale},
         {"components", ObjectOf("SpriteRenderer", ObjectOf("sprite", character.Folder() + "backdrop"))},
