@@ -60,6 +60,10 @@ void RenderTexture::AgeTemporaries(int idleLimit) {
 
 void RenderTexture::Release() { surface.reset(); }
 
+void RenderTexture::DropSamples() {
+    if (surface && surface->IsValid()) surface->DropSamples();
+}
+
 Gpu::Texels& RenderTexture::Prepare() { return PrepareSurface().Picture(); }
 
 Gpu::Surface& RenderTexture::PrepareSurface() {

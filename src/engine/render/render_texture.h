@@ -34,6 +34,9 @@ public:
 
     /// Frees the picture. The next use starts a new one.
     void Release();
+    /// Keeps what has been drawn, and frees the samples that smoothed it, which take several times the picture's
+    /// memory. What is drawn into it afterwards is not smoothed.
+    void DropSamples();
 
     bool IsPremultiplied() const override { return true; }
     Gpu::Texels& Prepare() override;

@@ -222,6 +222,8 @@ Ref<Material> Renderers::Photograph(SceneObject& source, const Shot& shot, Vecto
 
     source.transform().SetPosition(place);
     camera->Render();
+    // Taken, the picture needs its samples no more.
+    texture->DropSamples();
 
     const Ref<Material> material = Material::Create("Custom/Blend: Alpha");
     material->SetName(texture->Name() + "_mat");

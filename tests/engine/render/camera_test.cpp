@@ -104,9 +104,19 @@ TEST_F(Cameras, ABakedPictureLooksLikeItsSource) {
 
 TEST_F(Cameras, MoreSamplesSmoothTheEdges) {
     AddBox({0, 0, 10.5f, 32}, White);
-    camera->SetTargetTexture(New<RenderTexture>(64, 32, RenderTextureFormat::Default, 4));
+    const auto target = New<RenderTexture>(64, 32, RenderTextureFormat::Default, 4);
+    camera->SetTargetTexture(target);
     host.Step();
-    EXPECT_TRUE(LooksLike(PictureOf(camera->TargetTexture()).At(10, 5), Gray));
+    EXPECT_TRUE(LooksLike(PictureOf(target).At(10, 5), Gray));
+
+    // Freed before anything was read, the samples leave what they held; later pictures still arrive.
+    camera->SetEnabled(false);
+    camera->Render();
+    target->DropSamples();
+    EXPECT_TRUE(LooksLike(PictureOf(target).At(10, 5), Gray));
+    AddBox({32, 0, 8, 32}, Red);
+    camera->Render();
+    EXPECT_TRUE(LooksLike(PictureOf(target).At(36, 5), Red));
 }
 
 TEST_F(Cameras, DoNotSpillOntoTheScreenWhenTheirTextureIsDestroyed) {

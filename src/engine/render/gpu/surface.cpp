@@ -112,6 +112,16 @@ void Surface::Resolve() {
     RestoreBinding();
 }
 
+void Surface::DropSamples() {
+    if (!sampledFrame) return;
+    Resolve();
+    glDeleteFramebuffers(1, &sampledFrame);
+    glDeleteRenderbuffers(1, &sampleBuffer);
+    sampledFrame = sampleBuffer = 0;
+    unresolved = false;
+    RestoreBinding();
+}
+
 void Surface::RestoreBinding() {
     glBindFramebuffer(GL_FRAMEBUFFER, target && target->IsValid() ? target->DrawingFrame() : 0);
 }

@@ -28,6 +28,9 @@ public:
     /// Scales the picture into a box of the window's buffer, and blackens the rest.
     void ShowInWindow(const PixelBox& box, bool fillsWindow);
 
+    /// Keeps what the samples hold in the picture, and frees them. What is drawn into it afterwards is not smoothed.
+    void DropSamples();
+
 private:
     void Resolve();
     unsigned DrawingFrame() const { return sampledFrame ? sampledFrame : frame; }
