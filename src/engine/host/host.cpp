@@ -29,6 +29,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/immediate.h"
 #include "engine/render/presenter.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component_steps.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -188,6 +189,8 @@ void Host::FinishFrame() {
     if (console) Guarded([this] { console->RunFrame(); });
     if (presenter) presenter->Present();
     Lifetime::DestroyPending();
+    // The running scene's pictures make room before the next scene is built. Those still drawn are decoded again.
+    if (Scenes::IsLoadDue()) Texture2D::ReleaseIdle(0);
     Scenes::CarryOutLoads();
     Lifetime::FreeBuried();
     Resources::UnloadIfAsked();

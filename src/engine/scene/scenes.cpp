@@ -101,6 +101,12 @@ void Scenes::Use(SceneList list) {
     Scene::Running().Identify("", -1);
 }
 
+bool Scenes::IsLoadDue() {
+    if (requests.empty()) return false;
+    const Request& next = requests.front();
+    return next.earliestFrame <= Time::FrameCount() && next.status->allowActivation;
+}
+
 void Scenes::CarryOutLoads() {
     // What a new scene asks for waits for the next frame.
     for (size_t asked = requests.size(); asked > 0 && requests.front().earliestFrame <= Time::FrameCount(); --asked) {

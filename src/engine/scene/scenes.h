@@ -56,6 +56,8 @@ inline Event<const Scene&> Loaded;
 // For the host.
 
 void Use(SceneList list);
+/// Whether `CarryOutLoads` will now replace the running scene.
+bool IsLoadDue();
 void CarryOutLoads();
 
 }  // namespace Scenes
