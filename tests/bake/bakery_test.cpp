@@ -138,6 +138,27 @@ TEST_F(Baking, ADetailIsCutOutWholeAndStaysInPlace) {
     EXPECT_THAT(cheeks.At("position").AsArray(), ElementsAre(30.0, -40.0, testing::_));
 }
 
+TEST_F(Baking, AnOlderGalleryCharacterShowsItsOwnBackgroundOnlyWhereItsPackHasNone) {
+    WriteCharacter();
+    Write("Characters/characters.json", R"(["Pets/pip", "Toys/pop"])");
+    for (const char* file : {"character.svg", "character.json", "backdrop.svg", "draw.scenario"}) {
+        Files::Write(folder.Path() / "in/Characters/Toys/pop" / file,
+                     Files::ReadText(folder.Path() / "in/Characters/Pets/pip" / file));
+    }
+    Write("Legacy/Main.template.json", R"({"name": "Main", "children": [{"name": "Stock"},
+        {"name": "Baker", "components": {"GalleryRenderController": {"BaseBackList": ["@Cards/Pets"]}}}]})");
+    ASSERT_THAT(Bake(PlanCharacters).failures, IsEmpty());
+
+    const auto isOn = [&](const std::string& id) {
+        Json art = BakedJson("Legacy/Stock/" + id + ".template.json")["children"].AsArray().at(0);
+        EXPECT_EQ(art["name"].AsText(), "ART");
+        const Json* active = art.Find("active");
+        return !active || active->AsBool();
+    };
+    EXPECT_FALSE(isOn("pip"));
+    EXPECT_TRUE(isOn("pop"));
+}
+
 TEST_F(Baking, MistakesInACharacterAreToldWithFileFieldAndReason) {
     const auto zone = [](const std::string& attributes, const std::string& shape) {
         return Svg(R"(<g id="head" )" + attributes + " " + Zone + ">" + shape + "</g>");

@@ -82,19 +82,30 @@ Json ItemData(const Sources& sources, const Character& character, const Json& co
     };
 }
 
-Json Wrapper(const Sources& sources, const Character& character, int pack) {
+/// How many packs the gallery has a background for: the first so many.
+std::size_t PackBackgroundCount(const Json& scene) {
+    const Json children = ValueAt(scene, {"children"});
+    if (!children.IsArray()) return 0;
+    for (const Json& child : children.AsArray()) {
+        const Json backs = ValueAt(child, {"components", "GalleryRenderController", "BaseBackList"});
+        if (backs.IsArray()) return backs.AsArray().size();
+    }
+    return 0;
+}
+
+Json Wrapper(const Sources& sources, const Character& character, int pack, bool packHasBackground) {
     const Json components =
         ValueAt(sources.ReadJson(character.Folder() + Layout::CharacterDescription), {"components"});
 
     // The gallery covers it with its pack's background before the screen is first uncovered, so it is never drawn, and
-    // its picture is never decoded.
-    const Json art = Json::Members{
+    // its picture is never decoded. Without a pack background it stays, and is shown.
+    Json art = Json::Members{
         {"name", "ART"},
-        {"active", false},
         {"position", JsonOf(Vector3(0, 0, 10))},
         {"scale", ArtScale},
         {"components", ObjectOf("SpriteRenderer", ObjectOf("sprite", character.Folder() + "backdrop"))},
     };
+    if (packHasBackground) art["active"] = false;
     Json figure = Json::Members{{"name", "Character"},
                                 {"template", character.TemplatePath()},
                                 {"scale", JsonOf(Vector3(CardScale, CardScale, 1))}};
@@ -111,15 +122,16 @@ Products BakeStock(const Sources& sources, const std::vector<Character>& charact
     Products products;
     Json wrappers = Json::Array();
     Json stock = Json::Array();
-    Json hidden = ValueAt(sources.ReadJson(Layout::LegacyMainTemplate),
-                          {"components", "MainSceneManager", "SceneObjectsForDisable"});
+    const Json main = sources.ReadJson(Layout::LegacyMainTemplate);
+    Json hidden = ValueAt(main, {"components", "MainSceneManager", "SceneObjectsForDisable"});
+    const std::size_t backgrounds = PackBackgroundCount(main);
 
     const std::vector<std::string> packs = PacksOf(characters);
     for (int pack = 0; pack < std::ssize(packs); ++pack) {
         for (const Character& character : characters) {
             if (character.category != packs[pack]) continue;
             const std::string path = "Legacy/Stock/" + character.id;
-            Json wrapper = Wrapper(sources, character, pack);
+            Json wrapper = Wrapper(sources, character, pack, static_cast<std::size_t>(pack) < backgrounds);
             products[path + ".template.json"] = BytesOf(wrapper);
             wrappers.Append(ObjectOf("template", path));
             stock.Append("@Stock/" + wrapper["name"].AsText());
