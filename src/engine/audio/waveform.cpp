@@ -91,7 +91,8 @@ Waveform::Waveform(Bytes soundFile) : file(std::move(soundFile)) {
     channels = info.channels;
     sampleRate = info.samplerate;
     sampleCount = static_cast<int>(info.frames);
-    if (sampleCount > LongSoundSeconds * sampleRate) decoding = std::async(std::launch::async, &Waveform::Decode, this);
+    isLong = sampleCount > LongSoundSeconds * sampleRate;
+    if (isLong) decoding = std::async(std::launch::async, &Waveform::Decode, this);
 }
 
 Waveform::Waveform(std::span<const float> interleaved, int channels, int sampleRate)
@@ -119,14 +120,24 @@ std::vector<std::int16_t> Waveform::Decode() const {
     return decoded;
 }
 
-const SoundBuffer& Waveform::Buffer(bool reversed) {
-    std::unique_ptr<SoundBuffer>& buffer = reversed ? backwards : forwards;
-    if (!buffer) {
+std::shared_ptr<const SoundBuffer> Waveform::Buffer(bool reversed) {
+    std::shared_ptr<const SoundBuffer>& kept = reversed ? backwards : forwards;
+    std::weak_ptr<const SoundBuffer>& inUse = reversed ? backwardsInUse : forwardsInUse;
+    if (!kept) kept = inUse.lock();
+    if (!kept) {
         std::vector<std::int16_t> decoded = decoding.valid() ? decoding.get() : Decode();
         if (reversed) ReverseInTime(decoded, channels);
-        buffer = std::make_unique<SoundBuffer>(decoded, channels, sampleRate);
+        kept = std::make_shared<const SoundBuffer>(decoded, channels, sampleRate);
+        inUse = kept;
     }
-    return *buffer;
+    return kept;
+}
+
+void Waveform::LetCopiesGo() {
+    // A long piece, such as music, is often paused for minutes, and its copy takes megabytes.
+    if (!isLong) return;
+    forwards.reset();
+    backwards.reset();
 }
 
 }  // namespace Tavo
