@@ -25,8 +25,6 @@ void Playback::SetWaveform(const std::shared_ptr<Waveform>& next) {
 void Playback::Play() {
     ReleaseIfEnded();
     if (!waveform || waveform->SampleCount() == 0) return;
-    // Starting again plays the copy already made.
-    const std::shared_ptr<const SoundBuffer> playing = buffer;
     if (state == State::Playing) Stop();
     if (state == State::Stopped && direction < 0 && position == 0) position = LastSample();
     state = State::Playing;
@@ -35,8 +33,6 @@ void Playback::Play() {
 
 void Playback::Pause() {
     Halt();
-    buffer.reset();
-    if (waveform) waveform->LetCopiesGo();
     if (state == State::Playing) state = State::Paused;
 }
 
@@ -46,7 +42,6 @@ void Playback::Resume() {
 
 void Playback::Stop() {
     channel.reset();
-    buffer.reset();
     state = State::Stopped;
     position = 0;
 }
@@ -90,8 +85,7 @@ int Playback::LastSample() const { return waveform ? std::max(waveform->SampleCo
 void Playback::Start() {
     if (state != State::Playing || direction == 0) return;
     const bool reversed = direction < 0;
-    buffer = waveform->Buffer(reversed);
-    channel.emplace(*buffer, reversed ? LastSample() - position : position, settings);
+    channel.emplace(waveform->Buffer(reversed), reversed ? LastSample() - position : position, settings);
 }
 
 void Playback::Halt() {

@@ -44,8 +44,6 @@ private:
     void Halt();
 
     std::shared_ptr<Waveform> waveform;
-    /// What the channel plays, held until the playback pauses or stops. Pausing lets a long waveform's copy go.
-    std::shared_ptr<const SoundBuffer> buffer;
     std::optional<SoundChannel> channel;
     ChannelSettings settings;
     State state = State::Stopped;

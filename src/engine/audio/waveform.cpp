@@ -91,8 +91,7 @@ Waveform::Waveform(Bytes soundFile) : file(std::move(soundFile)) {
     channels = info.channels;
     sampleRate = info.samplerate;
     sampleCount = static_cast<int>(info.frames);
-    isLong = sampleCount > LongSoundSeconds * sampleRate;
-    if (isLong) decoding = std::async(std::launch::async, &Waveform::Decode, this);
+    if (sampleCount > LongSoundSeconds * sampleRate) decoding = std::async(std::launch::async, &Waveform::Decode, this);
 }
 
 Waveform::Waveform(std::span<const float> interleaved, int channels, int sampleRate)
@@ -120,24 +119,14 @@ std::vector<std::int16_t> Waveform::Decode() const {
     return decoded;
 }
 
-std::shared_ptr<const SoundBuffer> Waveform::Buffer(bool reversed) {
-    std::shared_ptr<const SoundBuffer>& kept = reversed ? backwards : forwards;
-    std::weak_ptr<const SoundBuffer>& inUse = reversed ? backwardsInUse : forwardsInUse;
-    if (!kept) kept = inUse.lock();
-    if (!kept) {
+const SoundBuffer& Waveform::Buffer(bool reversed) {
+    std::unique_ptr<SoundBuffer>& buffer = reversed ? backwards : forwards;
+    if (!buffer) {
         std::vector<std::int16_t> decoded = decoding.valid() ? decoding.get() : Decode();
         if (reversed) ReverseInTime(decoded, channels);
-        kept = std::make_shared<const SoundBuffer>(decoded, channels, sampleRate);
-        inUse = kept;
+        buffer = std::make_unique<SoundBuffer>(decoded, channels, sampleRate);
     }
-    return kept;
-}
-
-void Waveform::LetCopiesGo() {
-    // A long piece, such as music, is often paused for minutes, and its copy takes megabytes.
-    if (!isLong) return;
-    forwards.reset();
-    backwards.reset();
+    return *buffer;
 }
 
 }  // namespace Tavo

@@ -30,9 +30,7 @@ public:
     std::vector<std::int16_t> Decode() const;
 
     /// The device's copy, made on first use.
-    std::shared_ptr<const SoundBuffer> Buffer(bool reversed);
-    /// A long file's copies go once no one plays them, and are decoded again when next asked for. A short one's stay.
-    void LetCopiesGo();
+    const SoundBuffer& Buffer(bool reversed);
 
 private:
     Bytes file;
@@ -40,10 +38,7 @@ private:
     int channels = 0;
     int sampleRate = 0;
     int sampleCount = 0;
-    bool isLong = false;
-    std::shared_ptr<const SoundBuffer> forwards, backwards;
-    /// The same, for as long as someone plays them.
-    std::weak_ptr<const SoundBuffer> forwardsInUse, backwardsInUse;
+    std::unique_ptr<SoundBuffer> forwards, backwards;
     /// Last, so that the decoder has finished before the file goes.
     std::future<std::vector<std::int16_t>> decoding;
 };

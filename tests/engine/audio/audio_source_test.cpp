@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/waveform.h"
 #include "engine/core/time.h"
 #include "support/sound_recorder.h"
 #include "support/test_host.h"
@@ -24,21 +22,6 @@ Ref<AudioClip> Ramp() {
     std::vector<float> samples;
     for (int i = 0; i < 24000; ++i) samples.insert(samples.end(), {static_cast<float>(i) / 24000, 0});
     return AudioClip::FromSamples("ramp", samples, 2, 24000);
-}
-
-/// A silent stereo WAV file of so many seconds at 8 kHz.
-Bytes SilentFile(int seconds) {
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(seconds) * 8000 * 4;
-    std::string file;
-    const auto add = [&](auto value) { file.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    file += "RIFF";
-    add(36 + dataSize);
-    file += "WAVEfmt ";
-    for (const std::uint32_t field : {16u, 0x20001u, 8000u, 32000u, 0x100004u}) add(field);
-    file += "data";
-    add(dataSize);
-    file.append(dataSize, '\0');
-    return {file.begin(), file.end()};
 }
 
 class Sounding : public testing::Test {
@@ -98,32 +81,6 @@ TEST_F(Sounding, PausesSeeksAndLoops) {
     Destroy(source->Clip());
     EXPECT_EQ(LevelAfter(0.1), 0);
     EXPECT_FALSE(source->IsPlaying());
-}
-
-TEST_F(Sounding, ALongFileLetsItsCopyGoWhilePausedAndGoesOnWhereItWas) {
-    source->SetClip(Resources::Load<AudioClip>("Sounds/DrawBackground"));
-    source->Play();
-    host.StepSeconds(4);
-    source->Pause();
-    host.StepSeconds(1);
-    heard.Clear();
-    EXPECT_EQ(LevelAfter(0.1), 0);
-    source->Resume();
-    host.StepSeconds(2);
-    EXPECT_NEAR(source->Time(), 6, 0.02f);
-    EXPECT_GT(heard.Peak(), 0.01f);
-
-    // Only a long file's copy goes, and only once no one plays it.
-    Waveform longOne(SilentFile(16));
-    Waveform shortOne(SilentFile(2));
-    const std::weak_ptr<const SoundBuffer> longCopy = longOne.Buffer(false);
-    const std::weak_ptr<const SoundBuffer> shortCopy = shortOne.Buffer(false);
-    const auto played = longOne.Buffer(true);
-    longOne.LetCopiesGo();
-    shortOne.LetCopiesGo();
-    EXPECT_TRUE(longCopy.expired());
-    EXPECT_FALSE(shortCopy.expired());
-    EXPECT_EQ(longOne.Buffer(true), played);
 }
 
 TEST_F(Sounding, IsScaledByVolumeMixerAndMaster) {
