@@ -72,6 +72,18 @@ TEST(DirectoryUtilities, CopiesSubdirectoriesBeforeFilesAndStopsAtTheFirstFailur
     EXPECT_EQ(Files::ReadText(target / "c"), "kept");
 }
 
+TEST(DirectoryUtilities, CopiesIntoAFolderInsideTheSourceWhatWasThereBefore) {
+    using namespace DirectoryUtilities;
+    const Testing::TemporaryFolder folder;
+    const Path source = folder.Path() / "source";
+    EnsureDirectory((source / "inner/").string());
+    Files::Write(source / "inner/file", "inner");
+
+    CopyDirectory(source, source / "copy");
+    EXPECT_EQ(Files::ReadText(source / "copy/inner/file"), "inner");
+    EXPECT_FALSE(Files::FolderExists(source / "copy/copy"));
+}
+
 TEST(DirectoryUtilities, FollowsLinksToFoldersAndFailsOnOneThatLeadsBackUp) {
     using namespace DirectoryUtilities;
     const Testing::TemporaryFolder folder;
