@@ -50,11 +50,16 @@ TEST(DirectoryUtilities, EnsuresCopiesAndClears) {
     EXPECT_TRUE(Files::Exists(source / "inner/file"));
 }
 
-TEST(DirectoryUtilities, CopiesSubdirectoriesBeforeFilesAndStopsAtTheFirstFailure) {
-    using namespace DirectoryUtilities;
+/// A source tree to copy and the place to copy it to, in a folder of their own.
+class CopyingATree : public testing::Test {
+protected:
     const Testing::TemporaryFolder folder;
     const Path source = folder.Path() / "source";
     const Path target = folder.Path() / "target";
+};
+
+TEST_F(CopyingATree, CopiesSubdirectoriesBeforeFilesAndStopsAtTheFirstFailure) {
+    using namespace DirectoryUtilities;
     EnsureDirectory((source / "sub/inner/").string());
     Files::Write(source / "sub/inner/deep", "deep");
     for (const char* name : {"a", "b", "c", "d", "e"}) Files::Write(source / name, name);
@@ -72,10 +77,8 @@ TEST(DirectoryUtilities, CopiesSubdirectoriesBeforeFilesAndStopsAtTheFirstFailur
     EXPECT_EQ(Files::ReadText(target / "c"), "kept");
 }
 
-TEST(DirectoryUtilities, CopiesIntoAFolderInsideTheSourceWhatWasThereBefore) {
+TEST_F(CopyingATree, CopiesIntoAFolderInsideTheSourceWhatWasThereBefore) {
     using namespace DirectoryUtilities;
-    const Testing::TemporaryFolder folder;
-    const Path source = folder.Path() / "source";
     EnsureDirectory((source / "inner/").string());
     Files::Write(source / "inner/file", "inner");
 
@@ -84,11 +87,8 @@ TEST(DirectoryUtilities, CopiesIntoAFolderInsideTheSourceWhatWasThereBefore) {
     EXPECT_FALSE(Files::FolderExists(source / "copy/copy"));
 }
 
-TEST(DirectoryUtilities, FollowsLinksToFoldersAndFailsOnOneThatLeadsBackUp) {
+TEST_F(CopyingATree, FollowsLinksToFoldersAndFailsOnOneThatLeadsBackUp) {
     using namespace DirectoryUtilities;
-    const Testing::TemporaryFolder folder;
-    const Path source = folder.Path() / "source";
-    const Path target = folder.Path() / "target";
     EnsureDirectory((folder.Path() / "outside/").string());
     Files::Write(folder.Path() / "outside/file", "outside");
     EnsureDirectory((source / "inner/").string());
