@@ -59,8 +59,8 @@ private:
     Clock::time_point due;
 };
 
-/// From the gallery through a character's drawing and show, and home again.
-void DrawAndWatch(AppDriver& app, std::string_view character) {
+/// From the gallery through a character's drawing and show, and home again by the button of that name.
+void DrawAndWatch(AppDriver& app, std::string_view character, std::string_view home = "Home") {
     app.TapTile(character);
     app.WaitUntil("the gallery to give way", [&] { return app.CurrentScreen() != AppScreen::Gallery; });
     if (app.CurrentScreen() == AppScreen::Choose) {
@@ -70,7 +70,7 @@ void DrawAndWatch(AppDriver& app, std::string_view character) {
     app.WaitFor(AppScreen::Draw);
     app.FinishDrawing();
     app.WaitForEndOfShow();
-    app.Tap("Home");
+    app.Tap(home);
     app.WaitFor(AppScreen::Gallery);
 }
 
@@ -180,14 +180,7 @@ void LegacyDrawing(benchmark::State& state) {
     app.EnterGallery();
     app.host.StepSeconds(2);
     const double inGallery = ThisProcess::ResidentMegabytes();
-    for (auto _ : state) {
-        app.TapTile("cat");
-        app.WaitFor(AppScreen::Draw);
-        app.FinishDrawing();
-        app.WaitForEndOfShow();
-        app.Tap("Bar/Home");
-        app.WaitFor(AppScreen::Gallery);
-    }
+    for (auto _ : state) DrawAndWatch(app, "cat", "Bar/Home");
     const auto megabytes = [](double amount) { return fmt::format("{:.0f} MB", amount); };
     state.SetLabel(Figure("resident in the gallery", megabytes(inGallery), "none") +
                    Figure("peak memory", megabytes(ThisProcess::PeakMegabytes()), "200 MB"));
